@@ -1,0 +1,190 @@
+#include "runtime/platform/file_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "runtime/log.h"
+
+namespace rt::platform {
+
+namespace {
+
+// A progress file is a few hundred bytes; anything this large is not ours.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+std::string errnoText() { return std::strerror(errno); }
+
+// Reads the whole file; false with `why` set when it cannot. A missing file
+// sets `missing` instead.
+bool readFile(const std::string& path, std::string& out, bool& missing, std::string& why) {
+  missing = false;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    why = errnoText();
+    return false;
+  }
+  char buf[4096];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = errnoText();
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+    if (out.size() > kMaxFileBytes) {
+      why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      ::close(fd);
+      return false;
+    }
+  }
+  ::close(fd);
+  return true;
+}
+
+bool writeAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool syncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::string timeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+bool legalName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) folder_ = ".";
+}
+
+void FileStore::open(const std::string& name) {
+  values_ = nlohmann::json::object();
+  path_.clear();
+  if (!legalName(name)) {
+    rt::log("store: \"" + name + "\" is not a usable store name; nothing will be kept");
+    return;
+  }
+  path_ = folder_ + "/" + name + ".json";
+
+  std::string text, why;
+  bool missing = false;
+  if (!readFile(path_, text, missing, why)) {
+    if (!missing) keepAside("cannot be read (" + why + ")");
+    return;  // a fresh install
+  }
+  auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    keepAside(text.empty() ? "is empty" : "is not valid JSON");
+    return;
+  }
+  if (!doc.is_object()) {
+    keepAside("does not hold an object of key -> number");
+    return;
+  }
+  values_ = std::move(doc);
+}
+
+void FileStore::keepAside(const std::string& why) {
+  std::string aside = path_ + ".bad-" + timeStamp();
+  std::error_code ec;
+  for (int n = 2; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n)
+    aside = path_ + ".bad-" + timeStamp() + "-" + std::to_string(n);
+  if (::rename(path_.c_str(), aside.c_str()) == 0)
+    rt::log("store: " + path_ + " " + why + "; kept aside as " + aside + ", starting empty");
+  else
+    rt::log("store: " + path_ + " " + why + "; could not keep it aside (" + errnoText() + "), starting empty");
+}
+
+std::optional<double> FileStore::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !it->is_number()) return std::nullopt;
+  return it->get<double>();
+}
+
+void FileStore::set(const std::string& key, double value) {
+  if (!std::isfinite(value)) {
+    // JSON has no form for it; writing it would make the file unreadable.
+    rt::log("store: " + key + " not set: " + std::to_string(value) + " is not a finite number");
+    return;
+  }
+  // Whole numbers are written as such ("75", not "75.0").
+  if (value == std::trunc(value) && std::fabs(value) < 9.0e15)
+    values_[key] = static_cast<int64_t>(value);
+  else
+    values_[key] = value;
+}
+
+bool FileStore::flush() {
+  if (path_.empty()) {
+    rt::log("store: flush without an opened store");
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) {
+    rt::log("store: folder " + folder_ + " cannot be made: " + ec.message());
+    return false;
+  }
+  const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  const std::string tmp = path_ + ".tmp";
+
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    rt::log("store: " + tmp + " cannot be written: " + errnoText());
+    return false;
+  }
+  const bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+  const std::string writeError = errnoText();
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    rt::log("store: writing " + tmp + " failed: " + (written ? errnoText() : writeError) + "; old progress kept");
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+    rt::log("store: " + tmp + " cannot replace " + path_ + ": " + errnoText() + "; old progress kept");
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (!syncFolder(folder_)) {
+    rt::log("store: folder " + folder_ + " cannot be synced: " + errnoText() + "; the new progress may not last");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rt::platform
