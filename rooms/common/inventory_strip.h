@@ -1,0 +1,156 @@
+// The inventory strip and its pager (row B): slots `pos1`.. with `free` and the
+// item field, items `obj1`.. with `id`, the slot field and `pressed`, all kept in
+// the objects' vars under the row's names. Items stay packed from slot 1 in
+// pickup order; compaction closes the gap a release leaves. The room owns one
+// InventoryStrip and forwards its own names (`addfun`, `move_inv`, ...).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/event.h"
+#include "runtime/geometry.h"
+
+namespace rooms {
+
+enum class PassRules {
+  None,    // no next-button rules in the passes
+  Family,  // the seven next-button rules with slot F
+  Own,     // only the room's pass hooks
+};
+
+enum class Checkout { None, AfterRaise, BeforeRaise };
+enum class PagerLooks { Family, None };
+
+struct PagerRow {
+  int limit = 4;  // L: highest page index
+  Checkout checkout = Checkout::AfterRaise;
+  bool checkoutAtLimit = false;  // forward at L still runs the checkout
+  // The next-page flag the forward move reads on page p (index p = 1..5) as an
+  // index into InventoryStrip::inVar; 0 = unset (false).
+  std::array<int, 6> pageFlags{0, 2, 3, 5, 0, 0};
+  int forwardSlots = 30;  // N: slots 1..N moved forward
+  int backFrom = 30;      // M: slots M down to scount2 moved back
+  rt::Point parking{0.45, -428.6};
+  PagerLooks looks = PagerLooks::Family;
+  // Own looks replacing the family's (room 1); run after the offsets are set.
+  std::function<void(int page)> forwardLooks;
+  std::function<void(int pageBefore)> backLooks;
+  bool backParks = true;  // unused slots below scount2 stay parked
+};
+
+struct StorageGuard {  // item `item` is not stored again while *counter > above
+  int item = 0;
+  const int* counter = nullptr;
+  int above = 1;
+};
+
+struct RowB {
+  std::string strip = "inventory";  // below the room
+  std::string slotPrefix = "pos";
+  int slots = 30;    // S
+  int markers = 0;   // slot markers moved by the pager (0: S)
+  std::string itemPrefix = "obj";
+  int items = 9;
+  std::string slotItemField = "objId";  // or "objectId"
+  std::string itemSlotField = "refid";  // or "refId"
+  std::string pickupPrefix = "object";
+  std::vector<bool*> taken;  // index K; null = no flag
+  bool compactAfterPickup = true;
+  std::optional<StorageGuard> storageGuard;
+
+  int passes = 30;  // P
+  int range = 30;   // R
+  PassRules rules = PassRules::Family;
+  int F = 6;
+  std::optional<int> checkoutC;  // C of the checkout's second rule
+  std::optional<PagerRow> pager;
+
+  std::string nextButton = "next_inv", prevButton = "prev_inv";
+  std::string nextCover = "next_hit", prevCover = "prev_hit";
+  std::string nextKey = "movenext_inv", prevKey = "moveprev_inv";
+  rt::EventType pagerEvent = rt::EventType::Press;
+  double offAlpha = 0.5;
+  double offAlphaDeep = 0.58;
+
+  std::function<void(int K)> afterPickup;            // room 2 `hvj`, room 6 `onevar`
+  std::function<void(int j)> onPassSearch;           // every pass, after the search (j = 0: none)
+  std::function<void()> onPassEnd;                   // every pass, at its end
+  std::function<void(int k)> onSearchTaken;          // slot search passing a taken slot
+  std::function<void(int k)> onSearchFound;          // slot search after marking slot k
+};
+
+class InventoryStrip {
+ public:
+  InventoryStrip(rt::Clip& room, RowB row);
+  InventoryStrip(const InventoryStrip&) = delete;
+  InventoryStrip& operator=(const InventoryStrip&) = delete;
+
+  const RowB& row() const { return row_; }
+
+  // Start routine: records the homes of slots 1..S and empties them.
+  void recordHomes();
+  // The overview wires the pager buttons.
+  void wirePager();
+
+  // Pickup handler (`addfun`): hides the pickup, sets its taken flag, stores
+  // its item, [compacts].
+  void pickup(const rt::Event& e);
+  // Storage (`addstorage`): the guard, the slot search, the placement. False
+  // when nothing was placed.
+  bool store(int K);
+  // Slot search (`getfreespace`): the first empty slot, marked taken; S + 1
+  // when the strip is full (nothing marked).
+  int getfreespace();
+  // Placement (`placeobj`) of an item whose id and slot field are set.
+  void placeobj(rt::DisplayObject& item);
+  // Compaction (`move_inv`).
+  void compact();
+  // Checkout: recomputes the next-page flags.
+  void checkout();
+  // Pager moves (`movenext_inv`, `moveprev_inv`).
+  void forward();
+  void back();
+
+  // Release: hide the item, empty its slot, [compact].
+  void release(int K, bool compactAfter = true);
+  // Lending: only hides the item; it keeps its slot.
+  void hideOnly(int K);
+
+  // Looks of the pager buttons.
+  void setNext(bool enabled, double offAlpha);
+  void setPrev(bool enabled, double offAlpha);
+  void nextOn() { setNext(true, 0); }
+  void nextOff() { setNext(false, row_.offAlpha); }
+
+  // Access.
+  std::shared_ptr<rt::Clip> stripClip() const;
+  std::shared_ptr<rt::DisplayObject> slot(int k) const;
+  std::shared_ptr<rt::DisplayObject> item(int K) const;
+  bool slotTaken(int k) const;  // free == 1
+  int itemIn(int k) const;      // the slot's item field
+  int slotOf(int K) const;      // the item's slot field
+  bool holds(int K) const;      // the item is in the strip now
+  std::vector<int> packed() const;  // items of slots 1.. in order, up to the first empty slot
+
+  // Pager state.
+  int scount1 = 0, scount2 = 0, scount3 = 0;
+  std::array<bool, 6> inVar{};  // inVar[1..5]
+  std::vector<double> xpos, ypos;  // homes, index = slot number
+
+ private:
+  void nextRules(int j);
+  void placeSlot(int k, rt::Point p);
+  rt::Point home(int k) const;
+  int markers() const { return row_.markers > 0 ? row_.markers : row_.slots; }
+
+  rt::Clip& room_;
+  RowB row_;
+};
+
+}  // namespace rooms
