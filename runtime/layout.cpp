@@ -223,8 +223,9 @@ const ClipDef* Layout::find(const std::string& cls) const {
 }
 
 void Layout::add(ClipDef def) {
-  auto cls = def.cls;
-  defs_[cls] = std::make_unique<ClipDef>(std::move(def));
+  auto& slot = defs_[def.cls];
+  if (slot) replaced_.push_back(std::move(slot));
+  slot = std::make_unique<ClipDef>(std::move(def));
 }
 
 }  // namespace rt

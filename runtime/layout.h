@@ -61,11 +61,14 @@ class Layout {
   void checkClasses(const std::function<bool(const std::string&)>& isRegistered) const;
 
   const ClipDef* find(const std::string& cls) const;
+  // Adds or replaces a definition; clips built from a replaced one keep theirs.
   void add(ClipDef def);
   std::size_t size() const { return defs_.size(); }
 
  private:
   std::map<std::string, std::unique_ptr<ClipDef>> defs_;
+  // Definitions replaced by add(): clips built from them still point at them.
+  std::vector<std::unique_ptr<ClipDef>> replaced_;
 };
 
 }  // namespace rt

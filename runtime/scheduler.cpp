@@ -7,6 +7,9 @@ namespace rt {
 
 TimeUs Scheduler::toUs(double ms) {
   if (!(ms > 0)) return 0;  // also NaN
+  // A deadline beyond a century would overflow the clock; it is as good as never.
+  constexpr double kCenturyMs = 100.0 * 365 * 24 * 3600 * 1000;
+  if (ms > kCenturyMs) ms = kCenturyMs;
   return static_cast<TimeUs>(std::llround(ms * 1000.0));
 }
 

@@ -64,8 +64,10 @@ void TweenEngine::to(const std::shared_ptr<DisplayObject>& target, double second
 void TweenEngine::kill(const DisplayObject* target) { running_.erase(target); }
 
 void TweenEngine::apply(Running& r, double p) {
+  // At the end the values are the end values themselves: a + (b - a) * 1 can miss b by a rounding step.
   auto lerp = [p](const std::optional<double>& a, const std::optional<double>& b) -> std::optional<double> {
     if (!b) return std::nullopt;
+    if (p >= 1) return *b;
     return *a + (*b - *a) * p;
   };
   TweenVars v;

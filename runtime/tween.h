@@ -19,7 +19,8 @@ namespace rt {
 class DisplayObject;
 
 struct TweenVars {
-  std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+  // Each has a default, so callers name only what they tween: {.x = 5, .alpha = 0}.
+  std::optional<double> x{}, y{}, scaleX{}, scaleY{}, rotation{}, alpha{};
 };
 
 class TweenEngine {
