@@ -1,0 +1,178 @@
+// Layout loading and validation, the class registry, names with numbers and
+// the named members that clips publish.
+#include <gtest/gtest.h>
+
+#include "runtime/names.h"
+#include "tests/runtime/fixture.h"
+
+using fixture::World;
+
+TEST(Layout, ABadFileIsRefusedWithTheFileAndThePlace) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"classes": {"A": {"frames": 2,}}})", "rooms.json: byte "},
+      {R"({"clases": {}})", "rooms.json: /: expected {\"classes\": {...}}"},
+      {R"({"classes": {"A": {"frame": 2}}})", "rooms.json: /classes/A: unknown key \"frame\""},
+      {R"({"classes": {"A": {"frames": 0}}})", "rooms.json: /classes/A/frames: expected 1 to 10000 frames"},
+      {R"({"classes": {"A": {"frames": 2, "labels": {"x": 3}}}})", "rooms.json: /classes/A/labels/x: frame outside"},
+      {R"({"classes": {"A": {"frames": 2, "children": [{}, {"span": [2, 3]}]}}})",
+       "rooms.json: /classes/A/children/1/span: frames 2..3 outside 1..2"},
+      {R"({"classes": {"A": {"children": [{"nme": "x"}]}}})", "rooms.json: /classes/A/children/0: unknown key \"nme\""},
+      {R"({"classes": {"A": {"children": [{"x": "1"}]}}})", "rooms.json: /classes/A/children/0/x: expected a number"},
+      {R"({"classes": {"A": {"bounds": [0, 0, -1, 5]}}})", "rooms.json: /classes/A/bounds: negative size"},
+      {R"({"classes": {"A": {"look": {"fill": "red"}}}})", "rooms.json: /classes/A/look/fill: expected a colour"},
+      {R"({"classes": {"A": {"children": [{"class": "B", "text": ""}]}}})",
+       "rooms.json: /classes/A/children/0: a text field takes no class"},
+  };
+  for (auto& c : cases) {
+    rt::Layout layout;
+    try {
+      layout.loadText(c.json, "rooms.json");
+      ADD_FAILURE() << "accepted: " << c.json;
+    } catch (const rt::LayoutError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Layout, UnknownClassesAndStartFramesAreFoundAfterLoading) {
+  const char* cases[][2] = {
+      {R"({"classes": {"A": {"children": [{}, {"class": "Nowhere"}]}}})",
+       "a.json: /classes/A/children/1: unknown class \"Nowhere\""},
+      {R"({"classes": {"A": {"children": [{"class": "B", "start": 3}]}, "B": {"frames": 2}}})",
+       "a.json: /classes/A/children/0/start: class \"B\" has only 2 frames"},
+  };
+  for (auto& c : cases) {
+    rt::Layout layout;
+    layout.loadText(c[0], "a.json");
+    try {
+      layout.checkClasses([](const std::string& cls) { return cls == "Registered"; });
+      ADD_FAILURE() << "accepted: " << c[0];
+    } catch (const rt::LayoutError& e) {
+      EXPECT_EQ(std::string(e.what()), c[1]);
+    }
+  }
+  rt::Layout fine;
+  fine.loadText(R"({"classes": {"A": {"children": [{"class": "Registered"}]}}})", "a.json");
+  EXPECT_NO_THROW(fine.checkClasses([](const std::string& cls) { return cls == "Registered"; }));
+}
+
+TEST(Layout, AClassDefinedTwiceNamesBothFiles) {
+  rt::Layout layout;
+  layout.loadText(R"({"classes": {"A": {}}})", "one.json");
+  try {
+    layout.loadText(R"({"classes": {"A": {}}})", "two.json");
+    ADD_FAILURE();
+  } catch (const rt::LayoutError& e) {
+    EXPECT_EQ(std::string(e.what()), "two.json: /classes/A: class defined twice (also in one.json)");
+  }
+}
+
+TEST(Layout, PlacementsCarryTheirValues) {
+  World w(R"({"classes": {"A": {"frames": 2, "children": [
+    {"name": "t", "text": "hello", "x": 5, "span": 2},
+    {"name": "s", "bounds": [1, 2, 3, 4], "alpha": 0.5, "visible": false, "rotation": 270,
+     "input": false, "childInput": false, "hand": true, "look": {"fill": "#ff8000", "captions": {"2": "open"}}}
+  ]}}})");
+  auto a = w.place("A");
+  auto s = a->child("s");
+  EXPECT_EQ(a->child("t"), nullptr) << "t is placed on frame 2 only";
+  EXPECT_EQ(s->bounds.w, 3);
+  EXPECT_EQ(s->alpha, 0.5);
+  EXPECT_FALSE(s->visible);
+  EXPECT_EQ(s->rotation(), -90);
+  EXPECT_FALSE(s->mouseEnabled);
+  EXPECT_FALSE(s->mouseChildren);
+  EXPECT_TRUE(s->buttonMode);
+  EXPECT_EQ(*s->look.fill, 0xff8000u);
+  EXPECT_EQ(*s->look.captionFor(2), "open");
+  a->gotoAndStop(2);
+  ASSERT_NE(a->text("t"), nullptr);
+  EXPECT_EQ(a->text("t")->text, "hello");
+  EXPECT_EQ(a->text("t")->x, 5);
+}
+
+TEST(Layout, RedefiningAClassLeavesClipsBuiltFromTheOldOneValid) {
+  World w(R"({"classes": {"A": {"frames": 3, "labels": {"end": 3}}}})");
+  auto a = w.place("A");
+  rt::ClipDef again;
+  again.cls = "A";
+  w.runtime.layout.add(again);
+  a->gotoAndStop("end");  // reads its own definition
+  EXPECT_EQ(a->currentFrame(), 3);
+  EXPECT_EQ(w.place("A")->totalFrames(), 1);
+}
+
+TEST(Registry, CreatesByExactNameAndFallsBackToTheLayout) {
+  World w(R"({"classes": {"box": {"frames": 4}}})");
+  struct Odd : rt::Clip {
+    Odd() : rt::Clip("__odd") {}
+  };
+  w.runtime.registry.add<Odd>("__odd");
+  auto odd = rt::createByName("__odd");
+  ASSERT_NE(std::dynamic_pointer_cast<Odd>(odd), nullptr);
+  EXPECT_EQ(odd->className(), "__odd");
+  auto box = std::dynamic_pointer_cast<rt::Clip>(rt::createByName("box"));
+  EXPECT_EQ(box->totalFrames(), 4);
+  EXPECT_EQ(w.runtime.registry.create("nothing"), nullptr);
+}
+
+TEST(Names, NumberAfterAPrefix) {
+  struct Case {
+    const char* prefix;
+    const char* name;
+    std::optional<int> n;
+  };
+  const Case cases[] = {
+      {"hit", "hit12", 12},   {"hit", "hit0", 0},       {"obj", "obj9", 9},         {"thing", "thing07", 7},
+      {"levl", "levl19", 19}, {"hit", "hit", {}},       {"hit", "hita1", {}},       {"hit", "hit12a", {}},
+      {"hit", "obj3", {}},    {"hit", "hit-1", {}},     {"hit", "hit99999999999", {}}, {"coins", "coins3", 3},
+  };
+  for (auto& c : cases) EXPECT_EQ(rt::numberAfter(c.prefix, c.name), c.n) << c.name;
+  EXPECT_EQ(rt::numberAfterSkip(1, "g3"), 3);
+  EXPECT_EQ(rt::numberAfterSkip(1, "g"), std::nullopt);
+}
+
+TEST(Members, PublishFieldsMethodsAndRefsByName) {
+  rt::Members m;
+  double score = 2.5;
+  int tId = 0;
+  bool muted = false;
+  int calls = 0;
+  auto room = std::make_shared<rt::Clip>();
+  m.field("score", &score);
+  m.field("tId8", &tId);
+  m.field("muted", &muted);
+  m.method("interAdFun", [&] { ++calls; });
+  m.ref("bgClip", [&]() -> std::shared_ptr<rt::DisplayObject> { return room; });
+
+  EXPECT_EQ(m.get("score"), 2.5);
+  EXPECT_TRUE(m.set("tId8", 7.9));
+  EXPECT_EQ(tId, 7) << "ints take the value cut toward zero";
+  EXPECT_TRUE(m.set("muted", 2));
+  EXPECT_TRUE(muted);
+  EXPECT_EQ(m.get("muted"), 1);
+  EXPECT_TRUE(m.call("interAdFun"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(m.getRef("bgClip"), room);
+
+  EXPECT_EQ(m.get("nothing"), std::nullopt);
+  EXPECT_FALSE(m.set("nothing", 1));
+  EXPECT_FALSE(m.call("nothing"));
+  EXPECT_EQ(m.getRef("nothing"), nullptr);
+}
+
+TEST(Random, SeededDrawsAreTheMersenneTwistersOutputsOver2To32) {
+  rt::Random r;
+  r.seed(7);
+  std::mt19937 ref(7);
+  for (int i = 0; i < 5; ++i) {
+    double d = r.next();
+    EXPECT_EQ(d, ref() / 4294967296.0);
+    EXPECT_GE(d, 0);
+    EXPECT_LT(d, 1);
+  }
+}
