@@ -41,7 +41,6 @@ struct PagerRow {
   // Own looks replacing the family's (room 1); run after the offsets are set.
   std::function<void(int page)> forwardLooks;
   std::function<void(int pageBefore)> backLooks;
-  bool backParks = true;  // unused slots below scount2 stay parked
 };
 
 struct StorageGuard {  // item `item` is not stored again while *counter > above

@@ -74,6 +74,7 @@ struct RowC {
   bool* panelOpen = nullptr;  // the room's one-panel flag (`panelvar1`); null: the family's own
   bool clearSelOnOpen = true;
   bool clearSelOnClose = true;
+  bool clearLooksOnClose = true;  // room 1 keeps its looks
 };
 
 class ItemUse {

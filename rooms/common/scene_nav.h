@@ -152,6 +152,8 @@ class SceneNav {
 
   // Applies one scene's steps (for tests and rooms that re-apply a table).
   void applySteps(const std::vector<Step>& steps);
+  // Scene-table paths that named no clip so far (the layout and the table disagree).
+  int missedPaths() const { return missed_; }
 
  private:
   void enter(std::size_t scene);
@@ -166,6 +168,7 @@ class SceneNav {
   RowA row_;
   bool ownGuard_ = false;
   bool* startGuard_ = nullptr;
+  int missed_ = 0;
 };
 
 }  // namespace rooms
