@@ -47,7 +47,12 @@ void Scheduler::drainPosted() {
   for (auto& fn : batch) add(now_, Timer{std::move(fn), 0, 0});
 }
 
-TimeUs Scheduler::nextFrameAt() const { return ((frame_ + 1) * 1000000) / fps_; }
+TimeUs Scheduler::nextFrameAt() const { return ((frame_ + dropped_ + 1) * 1000000) / fps_; }
+
+void Scheduler::dropFramesUntil(TimeUs t) {
+  const int64_t due = t * fps_ / 1000000;  // frames due by t
+  if (due > frame_ + dropped_) dropped_ = due - frame_;
+}
 
 TimeUs Scheduler::nextDue() const {
   TimeUs t = nextFrameAt();

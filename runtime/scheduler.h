@@ -53,6 +53,9 @@ class Scheduler {
   bool consumeWork();
   // Drops every pending timer and interval (on shutdown, to release what they hold).
   void clear();
+  // Skips the display frames due up to `t` without running them, so a loop
+  // that stalled does not replay them; timers keep their times.
+  void dropFramesUntil(TimeUs t);
 
   static TimeUs toUs(double ms);
 
@@ -69,6 +72,7 @@ class Scheduler {
   int fps_;
   TimeUs now_ = 0;
   int64_t frame_ = 0;
+  int64_t dropped_ = 0;  // display frames skipped by dropFramesUntil
   uint64_t seq_ = 0;
   int nextInterval_ = 1;
   bool work_ = false;

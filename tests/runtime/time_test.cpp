@@ -106,3 +106,20 @@ TEST(Intervals, ClearedInsideItsOwnTickOrByAnotherTimer) {
   EXPECT_EQ(other, 2);
   EXPECT_EQ(w.sched().pendingTimers(), 0u);
 }
+
+TEST(Frames, AStallDropsTheMissedFramesButRunsEveryTimer) {
+  rt::Scheduler s;  // 30 frames a second
+  int frames = 0, timers = 0;
+  s.setFrameHandler([&] { ++frames; });
+  s.setTimeout(5000, [&] { ++timers; });
+  s.setInterval(1000, [&] { ++timers; });
+  s.dropFramesUntil(60 * 1000000);  // a minute asleep
+  s.advanceTo(60 * 1000000);
+  EXPECT_EQ(frames, 0);
+  EXPECT_EQ(timers, 61);
+  EXPECT_GT(s.nextFrameAt(), 60 * 1000000);
+  s.advanceTo(60 * 1000000 + 100000);
+  EXPECT_EQ(frames, 3);  // the normal rate goes on from the present
+  s.dropFramesUntil(0);  // the past changes nothing
+  EXPECT_GT(s.nextFrameAt(), 60 * 1000000 + 100000);
+}
