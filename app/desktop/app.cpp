@@ -1,0 +1,224 @@
+#include "app/desktop/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "app/desktop/desktop_services.h"
+#include "app/desktop/scene_walk.h"
+
+namespace desk {
+
+namespace {
+
+int64_t steadyUs() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+[[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+
+}  // namespace
+
+App::App(AppOptions options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) sdlFailure("SDL video does not start");
+  const Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
+                             options.height, flags);
+  if (!window_) sdlFailure("no window");
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (!sdlRenderer_) sdlFailure("no renderer");
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+
+  runtime_ = std::make_unique<rt::Runtime>();
+  scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
+  installDesktopServices(runtime_->services, [this] { quit_ = true; });
+  if (options.adjustServices) options.adjustServices(runtime_->services);
+  clockStart_ = steadyUs();
+  if (options.start) main_ = options.start(*runtime_);
+}
+
+App::~App() {
+  main_.reset();
+  renderer_.reset();  // its textures belong to the SDL renderer
+  runtime_.reset();   // the services (sound, network workers) go with it
+  scope_.reset();
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+rt::TimeUs App::elapsed() const { return steadyUs() - clockStart_; }
+
+void App::run() {
+  while (!quit_) {
+    update(elapsed());
+    if (quit_) break;
+    const rt::TimeUs wait = runtime_->scheduler.nextDue() - elapsed();
+    const int ms = wait <= 0 ? 0 : static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, 1000));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, ms)) {
+      handleEvent(e);
+      pumpEvents();
+    }
+  }
+}
+
+void App::pumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handleEvent(e);
+}
+
+rt::Point App::toStage(double windowX, double windowY) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (w <= 0 || h <= 0) return {windowX, windowY};
+  return {windowX * runtime_->stage->stageWidth() / w, windowY * runtime_->stage->stageHeight() / h};
+}
+
+rt::Point App::toWindow(rt::Point p) const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return {p.x * w / runtime_->stage->stageWidth(), p.y * h / runtime_->stage->stageHeight()};
+}
+
+bool App::handleEvent(const SDL_Event& e) {
+  auto& stage = *runtime_->stage;
+  const double sw = stage.stageWidth(), sh = stage.stageHeight();
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit_ = true;
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touch arrives as finger events; the mouse copies SDL makes of them are left out.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+      const rt::Point p = toStage(e.button.x, e.button.y);
+      e.type == SDL_MOUSEBUTTONDOWN ? stage.pointerDown(p.x, p.y) : stage.pointerUp(p.x, p.y);
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
+      const rt::Point p = toStage(e.motion.x, e.motion.y);
+      stage.pointerMove(p.x, p.y);
+      break;
+    }
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || fingerDown_) return false;  // one finger is the pointer
+      fingerDown_ = true;
+      finger_ = e.tfinger.fingerId;
+      stage.pointerDown(e.tfinger.x * sw, e.tfinger.y * sh);
+      break;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || !fingerDown_ || e.tfinger.fingerId != finger_) return false;
+      if (e.type == SDL_FINGERUP) {
+        fingerDown_ = false;
+        stage.pointerUp(e.tfinger.x * sw, e.tfinger.y * sh);
+      } else {
+        stage.pointerMove(e.tfinger.x * sw, e.tfinger.y * sh);
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) return false;
+      if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK || e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+        backKey();
+      } else {
+        stage.keyDown(rt::Key::Other);
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          setActive(false);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          setActive(true);
+          break;
+        case SDL_WINDOWEVENT_ENTER:
+          pointerInside_ = true;
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          pointerInside_ = false;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          exposed_ = true;
+          break;
+        default:
+          break;
+      }
+      return false;
+    default:
+      return false;
+  }
+  input_ = true;
+  return true;
+}
+
+void App::backKey() {
+  // The key's default action is to leave the app, unless a listener prevents it.
+  if (!runtime_->stage->keyDown(rt::Key::Back)) {
+    rt::log("app: back key with no listener: exit");
+    quit_ = true;
+  }
+}
+
+void App::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  active ? runtime_->stage->activate() : runtime_->stage->deactivate();
+  input_ = true;
+}
+
+void App::update(rt::TimeUs now) {
+  auto& s = runtime_->scheduler;
+  if (now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
+  s.advanceTo(now);
+  const bool work = s.consumeWork();
+  if (work || input_ || exposed_) redrawIfChanged();
+}
+
+void App::redrawIfChanged() {
+  const uint64_t digest = sceneDigest(*runtime_->stage);
+  const bool changed = digest != shown_ || exposed_;
+  if (changed) {
+    renderer_->draw(*runtime_->stage);
+    SDL_RenderPresent(sdlRenderer_);
+    shown_ = digest;
+    exposed_ = false;
+    ++redraws_;
+  }
+  if (changed || input_) updateCursor();
+  input_ = false;
+}
+
+void App::updateCursor() {
+  const bool hand = pointerInside_ && runtime_->stage->handCursorAt(runtime_->stage->pointer());
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+Image App::screenshot() {
+  renderer_->draw(*runtime_->stage);
+  Image img = renderer_->readPixels();
+  SDL_RenderPresent(sdlRenderer_);
+  shown_ = sceneDigest(*runtime_->stage);
+  return img;
+}
+
+}  // namespace desk
