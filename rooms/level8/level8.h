@@ -1,0 +1,111 @@
+// Room 8: one overview ("bg1") and fifteen close-ups, four coins, a basket, three
+// cupboards behind locks, three coloured stands, a flower pot that item 6 makes
+// bloom, a pair of shoes behind a lock and the exit door with its keyhole.
+//
+// The way through: open the basket in "s1", take the note (item 1) and read it in
+// its panel (`ph2`); the number lock in "s3" opens cupboard 1 (items 3, 4, 5),
+// which go on the pink, red and yellow stands in "s4"; the symbol lock in "s6"
+// opens cupboard 2 (item 6 and a coin); item 6 on the pot in "s43" makes the
+// flower bloom; item 7's panel holds the green box and its lock; its solve gates
+// the shoe lock in "s11"; the open shoes gate the colour grid in "s13", which
+// opens cupboard 3 (item 8, the pink box); the four coins go into the pink box's
+// slots in item 8's panel, which gives the key; the key in the keyhole ("s16")
+// opens the exit door and the level ends on the level-select page 1.9 s later.
+//
+// Quirks kept on purpose:
+//  - leaving a lock or the grid within 300 ms of its solve voids the solve (the
+//    advert was already asked for); closing panel 2 that soon voids the green lock;
+//  - coins placed less than 300 ms apart each run their own box check, so the box
+//    opens and asks for an advert more than once;
+//  - every close of panel 2 before `openman` shuts the green box again;
+//  - the back stack is never cleared; back always leads to the scene's back target;
+//  - opening a panel clears the selection but leaves the glow until the close;
+//  - the passion flower and the shoes keep their links on every scene showing them
+//    (the overview's flower leads to "s7", its shoes to "s19");
+//  - the overview's door copy shows the blocker at its frame 6 and relies on the
+//    next start-routine call to hide it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "rooms/common/inventory_strip.h"
+#include "rooms/common/item_use.h"
+#include "rooms/common/scene_nav.h"
+#include "runtime/clip.h"
+#include "runtime/registry.h"
+
+namespace room8 {
+
+class level8 : public rt::Clip {
+ public:
+  level8();
+  level8(const level8&) = delete;
+  level8& operator=(const level8&) = delete;
+
+  // --- flags (false / 0 when the room is built) -------------------------------
+  bool n1 = false, n3 = false, n4 = false, n5 = false, n6 = false, n7 = false, n8 = false, n9 = false;
+  bool k2 = false, k3 = false, k4 = false, k5 = false;  // coins taken
+  int ggcout = 0;                                       // coins held
+  bool ggvar = false;                                   // all four coins collected
+  bool ph1 = false, ph2 = false, ph3 = false;           // basket open, clue read, green box pressed
+  bool use1 = false, use2 = false, use3 = false, use4 = false, use5 = false;  // fittings
+  bool use6 = false, use7 = false, use8 = false, use9 = false;              // coin slots
+  bool opennumber = false, openlevel = false, openman = false, opencolors = false, openpaper = false;
+  bool fr1 = false, fr2 = false, a9 = false;  // one-shot release guards of items 1, 7, 8
+  bool pl1 = false, pl2 = false, pl3 = false, pl4 = false, pl5 = false;  // panel 3 close guards
+  bool gameStart = false;
+  bool panelvar1 = false;
+  bool fix = false;
+
+  // --- members that fitting clips and puzzles call through `bgClip` ------------
+  void addfun(const rt::Event& e) { strip_.pickup(e); }
+  void addfun1(const rt::Event& e);  // coin pickup
+  void hitfunction(const rt::Event& e) { use_.use(e); }
+  void selectfn(const rt::Event& e) { use_.select(e); }
+  void freefun1() { use_.oneShot(1); }
+  void freefun2() { use_.oneShot(2); }
+  void move_inv() { strip_.compact(); }
+  void startGame() { nav_.startRoutine(); }
+  // The exit door's `finendd`: the end chain first, then the shell calls.
+  void runEnd() { nav_.runEnd(); }
+  void tweeningFunc8() { nav_.endChain(); }
+  void finalTweeingFn33() { nav_.endChainMiddle(); }
+  void finish2ndLevel() { nav_.endChainFinish(); }
+  void showScene(const std::string& label) { nav_.showScene(label); }
+  void blocker(bool shown) { nav_.blocker(shown); }
+  std::shared_ptr<rt::DisplayObject> backbtn() const { return child("backbtn"); }
+  std::shared_ptr<rt::Clip> panel2_mc() const { return clip("panel2_mc"); }
+
+  // The families, for tests.
+  rooms::SceneNav& nav() { return nav_; }
+  rooms::InventoryStrip& strip() { return strip_; }
+  rooms::ItemUse& itemUse() { return use_; }
+
+ private:
+  rooms::RowA rowA();
+  rooms::RowB rowB();
+  rooms::RowC rowC();
+  std::vector<rooms::Scene> scenes();
+  void startOnce();
+  void coinIn(int target);
+  void coinCheck();
+  void showCoins();
+  void closePanel1();
+  void closePanel2();
+  void closePanel3();
+  void itemFrame(int K, int frame);
+  rt::Handler handler(void (level8::*method)(const rt::Event&));
+  rt::Handler link(const std::string& label);
+  void publish();
+
+  rooms::InventoryStrip strip_;
+  rooms::ItemUse use_;
+  rooms::SceneNav nav_;  // last: installs the scene scripts
+};
+
+void registerClasses(rt::Registry& registry);
+void registerFittings(rt::Registry& registry);  // fittings.cpp
+void registerPuzzles(rt::Registry& registry);   // puzzles.cpp
+
+}  // namespace room8

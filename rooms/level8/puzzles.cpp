@@ -1,0 +1,200 @@
+// Room 8's puzzles: four dial locks on the room family's dial lock, and the
+// neighbour-swap grid of twelve cells in a diamond of five rows.
+//
+// In the room's way through: the number lock (gate: the note's clue) opens
+// cupboard 1 and lets the note go; the symbol lock (gate: the three stands)
+// opens cupboard 2; the green box lock (gate: the bloomed flower) opens the box
+// in panel 2; the shoe lock (gate: the open box) opens the shoes and lets the
+// box go; the grid (gate: the open shoes) opens cupboard 3.
+//
+// Quirks kept on purpose: a solve's follow-up runs 300 ms later and only while
+// the puzzle is still shown, so leaving it sooner voids the solve (the advert was
+// already asked for); the grid marks no first cell, a press that is no neighbour
+// (the same cell too) only ends the choice, and a same-colour swap still runs the
+// goal test.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "rooms/common/clip_timer.h"
+#include "rooms/common/dial_lock.h"
+#include "rooms/common/room_access.h"
+#include "rooms/level8/level8.h"
+#include "runtime/log.h"
+#include "runtime/names.h"
+
+namespace room8 {
+
+namespace {
+
+// --- the dial locks --------------------------------------------------------------------
+
+struct LockRow {
+  const char* cls;
+  int dials;
+  int faces;
+  std::vector<int> answer;  // element 0 unused
+  std::function<bool(const level8&)> gate;
+  std::function<void(level8&)> followUp;
+};
+
+const LockRow kLocks[] = {
+    {"puzzleh1", 4, 10, {0, 6, 9, 7, 4}, [](const level8& r) { return r.ph2; },
+     [](level8& r) {
+       r.opennumber = true;
+       r.freefun1();
+       r.showScene("s5");
+     }},
+    {"puzzleh2", 3, 3, {0, 3, 2, 1}, [](const level8& r) { return r.use1 && r.use2 && r.use3; },
+     [](level8& r) {
+       r.openlevel = true;
+       r.showScene("s5");
+     }},
+    {"puzzleh3", 4, 4, {0, 3, 4, 1, 2}, [](const level8& r) { return r.use4; },
+     [](level8& r) {
+       r.openman = true;
+       auto panel = r.panel2_mc();
+       if (auto box = panel ? panel->clip("greenbox") : nullptr) box->gotoAndStop(3);
+     }},
+    {"puzzleh4", 4, 4, {0, 2, 1, 4, 3}, [](const level8& r) { return r.openman; },
+     [](level8& r) {
+       r.opencolors = true;
+       r.freefun2();
+       r.showScene("s10");
+     }},
+};
+
+// `puzzleh1`..`puzzleh4`: one class over the family's lock, one row each.
+class puzzleh : public rt::Clip {
+ public:
+  explicit puzzleh(const LockRow& row) : Clip(row.cls), lock_(*this, lockRow(row)) { lock_.start(); }
+
+  void buttonfunc() { lock_.arm(); }
+  void click_fun1(const rt::Event& e) { lock_.press(e); }
+  void out1fun1() { lock_.runFollowUp(); }
+
+ private:
+  rooms::RowD lockRow(const LockRow& row) {
+    rooms::RowD d;
+    d.dialPrefix = "z";
+    d.dials = row.dials;
+    d.faces = row.faces;
+    d.pressKey = "click_fun1";
+    d.answer = row.answer;
+    d.mode = rooms::DialMode::CounterGatePerDial;
+    d.gate = [this, gate = row.gate] {
+      auto r = room_.get(*this);
+      return r && gate(*r);
+    };
+    d.armDelayMs = 300;
+    d.onSolve = rooms::OnSolve::DisarmAll;
+    d.ad = true;
+    d.followUpMs = 300;
+    d.followUpOnlyWhilePlaced = true;  // kept: leaving within 300 ms voids the solve
+    d.followUp = [this, then = row.followUp] {
+      if (auto r = room_.get(*this)) then(*r);
+    };
+    return d;
+  }
+
+  rooms::BoundRoom<level8> room_;
+  rooms::DialLock lock_;
+};
+
+// --- the neighbour-swap grid ------------------------------------------------------------------
+
+constexpr int kCells = 12;
+constexpr std::array<int, kCells + 1> kStart = {0, 3, 5, 4, 4, 3, 5, 5, 3, 4, 4, 3, 5};
+constexpr std::array<int, kCells + 1> kGoal = {0, 3, 3, 3, 4, 3, 5, 4, 4, 5, 5, 4, 5};
+
+// `puzzlearray` in "s13": cells `s1`..`s12` whose frame (3, 4 or 5) is their
+// colour, lamps `g1`..`g3`.
+class puzzlearray : public rt::Clip {
+ public:
+  puzzlearray() : Clip("puzzlearray") {
+    // Each cell touches the cells diagonally above and below it.
+    array = {{{}, {2, 3}, {1, 4, 5}, {1, 5, 6}, {2, 7, 8}, {2, 3, 8, 9}, {3, 9, 10}, {4, 11}, {4, 5, 11},
+              {5, 6, 12}, {6, 12}, {7, 8}, {9, 10}}};
+    // The start is set on the turn after the grid is built (and placed).
+    addFrameScript(1, [this] { rooms::after(*this, 0, rooms::Timer::WhileOnStage, [this] { startfun(); }); });
+  }
+
+  std::array<std::vector<int>, kCells + 1> array;  // neighbour lists by cell
+  bool count = false;  // a first cell is chosen
+  int st = 0;          // the first cell
+  int cf1 = 0;         // its colour when chosen
+  int cf = 0;          // the colour of the cell pressed last
+
+  void startfun() {
+    for (int k = 1; k <= kCells; ++k) {
+      auto c = cell(k);
+      if (!c) continue;
+      c->gotoAndStop(kStart[k]);
+      c->buttonMode = true;
+      c->on(rt::EventType::Press, "click_fun", [this](const rt::Event& e) { click_fun(e); });
+    }
+  }
+
+  void click_fun(const rt::Event& e) {
+    auto pressed = std::dynamic_pointer_cast<rt::Clip>(e.currentTarget);
+    auto k = pressed ? rt::numberAfter("s", pressed->name) : std::nullopt;
+    if (!k || *k < 1 || *k > kCells) return;
+    cf = pressed->currentFrame();
+    if (!count) {  // kept: nothing marks the first cell
+      count = true;
+      st = *k;
+      cf1 = cf;
+      return;
+    }
+    count = false;
+    const auto& near = array[static_cast<std::size_t>(st)];
+    if (std::find(near.begin(), near.end(), *k) == near.end()) return;  // kept: only ends the choice
+    if (auto first = cell(st)) first->gotoAndStop(cf);
+    pressed->gotoAndStop(cf1);
+    success();  // kept: also after a swap of two cells of one colour
+  }
+
+  void success() {
+    for (int k = 1; k <= kCells; ++k) {
+      auto c = cell(k);
+      if (!c || c->currentFrame() != kGoal[k]) return;
+    }
+    auto r = room_.get(*this);
+    if (!r || !r->opencolors) return;
+    for (int k = 1; k <= kCells; ++k) {
+      auto c = cell(k);
+      c->buttonMode = false;
+      c->off(rt::EventType::Press, "click_fun");
+    }
+    for (int g = 1; g <= 3; ++g)
+      if (auto lamp = clip("g" + std::to_string(g))) lamp->gotoAndStop(2);
+    // kept: acts only while the grid is still shown; leaving sooner voids the solve
+    rooms::after(*this, 300, rooms::Timer::WhileOnStage, [this] {
+      if (auto r = room_.get(*this)) {
+        r->openpaper = true;
+        r->showScene("s5");
+      }
+    });
+    rooms::ad(*this);
+  }
+
+ private:
+  std::shared_ptr<rt::Clip> cell(int k) const {
+    auto c = clip("s" + std::to_string(k));
+    if (!c) rt::log("puzzlearray: no cell s" + std::to_string(k));
+    return c;
+  }
+
+  rooms::BoundRoom<level8> room_;
+};
+
+}  // namespace
+
+void registerPuzzles(rt::Registry& registry) {
+  for (const LockRow& row : kLocks)
+    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<puzzleh>(row)); });
+  registry.add<puzzlearray>("puzzlearray");
+}
+
+}  // namespace room8
