@@ -1,0 +1,125 @@
+#include "shell/modules/module_clip.h"
+
+#include "runtime/log.h"
+#include "runtime/runtime.h"
+
+namespace modules {
+
+namespace {
+// Frame moves run frame scripts, which may move frames again: two frames that
+// send the module to each other would never end.
+constexpr int kMaxDepth = 16;
+}  // namespace
+
+ModuleClip::ModuleClip(const std::string& cls, std::shared_ptr<const Program> program)
+    : rt::Clip(cls), program_(std::move(program)) {
+  for (auto& [frame, steps] : program_->frames) addFrameScript(frame, [this, steps = steps] { run(*steps); });
+}
+
+void ModuleClip::run(const Steps& steps) {
+  if (depth_ >= kMaxDepth) {
+    rt::log("module " + className() + ": steps run steps " + std::to_string(kMaxDepth) + " deep; the rest is skipped");
+    return;
+  }
+  ++depth_;
+  for (auto& s : steps) {
+    // A module taken off the stage (its page left) acts no more: off the stage
+    // its display root is no longer the shell.
+    if (!onStage()) break;
+    runStep(s);
+  }
+  --depth_;
+}
+
+void ModuleClip::runStep(const Step& s) {
+  switch (s.kind) {
+    case StepKind::GotoAndStop:
+    case StepKind::GotoAndPlay:
+      moveClip(s);
+      break;
+    case StepKind::Show:
+    case StepKind::Hide:
+      if (auto t = target(s.target)) t->visible = s.kind == StepKind::Show;
+      break;
+    case StepKind::Wait:
+      // kept: like the rooms' one-shot timers it is never cancelled; it acts
+      // only while the module is still placed.
+      rt::setTimeoutWhilePlaced(self(), s.ms, [this, then = s.then] { run(*then); });
+      break;
+    case StepKind::Wire:
+      wire(s);
+      break;
+    case StepKind::Call:
+    case StepKind::Page:
+    case StepKind::ShowShell:
+    case StepKind::HideShell:
+      shellStep(s);
+      break;
+  }
+}
+
+void ModuleClip::moveClip(const Step& s) {
+  auto t = target(s.target);
+  if (!t) return;
+  auto c = std::dynamic_pointer_cast<rt::Clip>(t);
+  if (!c) return;  // checked at load: a path to a text field is refused
+  const bool play = s.kind == StepKind::GotoAndPlay;
+  if (s.label.empty())
+    play ? c->gotoAndPlay(s.frame) : c->gotoAndStop(s.frame);
+  else
+    play ? c->gotoAndPlay(s.label) : c->gotoAndStop(s.label);
+}
+
+void ModuleClip::wire(const Step& s) {
+  auto t = target(s.target);
+  if (!t) return;
+  t->buttonMode = true;
+  // The handler lives on a clip inside the module: it holds the module weakly.
+  std::weak_ptr<rt::DisplayObject> module = weakSelf();
+  t->on(s.event, s.key, [module, then = s.then](const rt::Event&) {
+    if (auto m = module.lock()) static_cast<ModuleClip&>(*m).run(*then);
+  });
+}
+
+void ModuleClip::shellStep(const Step& s) {
+  auto main = shell();
+  if (!main) {
+    rt::log("module " + className() + ": not placed under the shell; \"" + s.target + "\" skipped");
+    return;
+  }
+  if (s.kind == StepKind::Call) {
+    if (!main->members().call(s.target)) rt::log("module " + className() + ": the shell has no \"" + s.target + "\"");
+    return;
+  }
+  auto mainClip = std::dynamic_pointer_cast<rt::Clip>(main);
+  if (s.kind == StepKind::Page) {
+    if (!mainClip || !mainClip->frameOf(s.target)) {
+      rt::log("module " + className() + ": the shell has no page \"" + s.target + "\"");
+      return;
+    }
+    mainClip->gotoAndStop(s.target);
+    return;
+  }
+  auto clip = main->members().getRef(s.target);
+  if (!clip && mainClip) clip = mainClip->child(s.target);
+  if (!clip) {
+    rt::log("module " + className() + ": the shell shows no \"" + s.target + "\" now");
+    return;
+  }
+  clip->visible = s.kind == StepKind::ShowShell;
+}
+
+std::shared_ptr<rt::DisplayObject> ModuleClip::target(const std::string& path) {
+  if (path.empty()) return self();
+  auto t = find(path);
+  if (!t) rt::log("module " + className() + ": \"" + path + "\" is not on the current frame; step skipped");
+  return t;
+}
+
+std::shared_ptr<rt::DisplayObject> ModuleClip::shell() {
+  auto r = root();
+  if (!r || r.get() == this) return nullptr;
+  return r;
+}
+
+}  // namespace modules
