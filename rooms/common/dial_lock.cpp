@@ -11,15 +11,21 @@ DialLock::DialLock(rt::Clip& owner, RowD row) : owner_(owner), row_(std::move(ro
 
 DialLock::~DialLock() = default;
 
-std::shared_ptr<rt::Clip> DialLock::holder() const {
-  if (row_.holderPath.empty()) return std::static_pointer_cast<rt::Clip>(owner_.self());
-  auto h = std::dynamic_pointer_cast<rt::Clip>(owner_.find(row_.holderPath));
-  if (!h) rt::log("dial lock: no holder \"" + row_.holderPath + "\" in \"" + owner_.className() + "\"");
-  return h;
+rt::Clip* DialLock::holder(std::shared_ptr<rt::Clip>& keep) const {
+  if (row_.holderPath.empty()) return &owner_;
+  keep = std::dynamic_pointer_cast<rt::Clip>(owner_.find(row_.holderPath));
+  if (!keep) rt::log("dial lock: no holder \"" + row_.holderPath + "\" in \"" + owner_.className() + "\"");
+  return keep.get();
+}
+
+std::shared_ptr<rt::DisplayObject> DialLock::timerTarget() const {
+  if (row_.holderPath.empty()) return owner_.self();
+  return owner_.find(row_.holderPath);
 }
 
 std::shared_ptr<rt::Clip> DialLock::dial(int k) const {
-  auto h = holder();
+  std::shared_ptr<rt::Clip> keep;
+  auto* h = holder(keep);
   return h ? h->clip(row_.dialPrefix + std::to_string(k)) : nullptr;
 }
 
@@ -58,32 +64,32 @@ void DialLock::start() {
 void DialLock::arm() {
   if (!row_.armWhile()) return;
   if (row_.mode == DialMode::ArmOnlyIfGate && !row_.gate()) return;
-  auto h = holder();
+  wireControls(true, false);
+  armed_ = true;
+}
+
+void DialLock::disarm(bool keepListeners) {
+  wireControls(false, keepListeners);
+  armed_ = keepListeners;
+}
+
+void DialLock::wireControls(bool on, bool keepListeners) {
+  std::shared_ptr<rt::Clip> keep;
+  auto* h = holder(keep);
   if (!h) return;
   const std::string& prefix = row_.tapPrefix ? *row_.tapPrefix : row_.dialPrefix;
   for (int k = 1; k <= row_.dials; ++k) {
     auto control = h->child(prefix + std::to_string(k));
     if (!control) {
-      rt::log("dial lock: no \"" + prefix + std::to_string(k) + "\" to arm");
+      if (on) rt::log("dial lock: no \"" + prefix + std::to_string(k) + "\" to arm");
       continue;
     }
-    control->buttonMode = true;
-    control->on(row_.event, row_.pressKey, [this](const rt::Event& e) { press(e); });
+    control->buttonMode = on;
+    if (on)
+      control->on(row_.event, row_.pressKey, [this](const rt::Event& e) { press(e); });
+    else if (!keepListeners)
+      control->off(row_.event, row_.pressKey);
   }
-  armed_ = true;
-}
-
-void DialLock::disarm(bool keepListeners) {
-  auto h = holder();
-  if (!h) return;
-  const std::string& prefix = row_.tapPrefix ? *row_.tapPrefix : row_.dialPrefix;
-  for (int k = 1; k <= row_.dials; ++k) {
-    auto control = h->child(prefix + std::to_string(k));
-    if (!control) continue;
-    control->buttonMode = false;
-    if (!keepListeners) control->off(row_.event, row_.pressKey);
-  }
-  armed_ = keepListeners;
 }
 
 // --- presses and compare ------------------------------------------------------------------
@@ -155,20 +161,17 @@ void DialLock::solve() {
   if (row_.followUpMs <= 0) {
     runFollowUp();
   } else {
-    auto h = holder();
     const Timer policy = row_.followUpOnlyWhilePlaced ? Timer::WhileOnStage : Timer::Always;
     // The timer keeps the holder and the owner alive: `this` lives in the owner.
-    if (h) after(h, row_.followUpMs, policy, [this, keep = owner_.self()] { runFollowUp(); });
+    after(timerTarget(), row_.followUpMs, policy, [this, keep = owner_.self()] { runFollowUp(); });
   }
   if (row_.ad) ad(owner_);
 }
 
 void DialLock::gateLater() {
   if (row_.ad) ad(owner_);  // kept: asked on every answer shown, gate or not
-  auto h = holder();
-  if (!h) return;
   const Timer policy = row_.followUpOnlyWhilePlaced ? Timer::WhileOnStage : Timer::Always;
-  after(h, row_.followUpMs, policy, [this, keep = owner_.self()] {
+  after(timerTarget(), row_.followUpMs, policy, [this, keep = owner_.self()] {
     if (!row_.gate()) return;
     if (row_.onSolve == OnSolve::DisarmAll) disarm(false);
     if (row_.onSolve == OnSolve::CursorOnly) disarm(true);

@@ -30,24 +30,24 @@ enum class DialMode {
 enum class OnSolve { DisarmAll, CursorOnly, KeepArmed };
 
 struct RowD {
-  std::string holderPath;  // clip holding the dials, below the owner ("": the owner)
+  std::string holderPath{};  // clip holding the dials, below the owner ("": the owner)
   std::string dialPrefix = "z";
   int dials = 4;
   int faces = 10;
   rt::EventType event = rt::EventType::Press;
   std::string pressKey = "click_fun1";
-  std::optional<std::string> tapPrefix;  // taps `s1`.. turn the dials (room 1 `puzzle1`)
-  std::vector<int> answer;               // element 0 unused
-  std::function<int(int k)> answerOf;    // instead of `answer` (room 7 `asol2`)
+  std::optional<std::string> tapPrefix{};  // taps `s1`.. turn the dials (room 1 `puzzle1`)
+  std::vector<int> answer{};  // element 0 unused
+  std::function<int(int k)> answerOf{};    // instead of `answer` (room 7 `asol2`)
   DialMode mode = DialMode::CounterGatePerDial;
-  Cond gate;  // empty: none
+  Cond gate{};  // empty: none
   int armDelayMs = 300;  // < 0: armed only by arm()
-  Cond armWhile;         // empty: always
+  Cond armWhile{};  // empty: always
   OnSolve onSolve = OnSolve::DisarmAll;
   bool ad = true;
   int followUpMs = 300;  // 0: at once
   bool followUpOnlyWhilePlaced = true;
-  std::function<void()> followUp;
+  std::function<void()> followUp{};
 };
 
 class DialLock {
@@ -78,7 +78,12 @@ class DialLock {
   bool onAnswer() const;
 
  private:
-  std::shared_ptr<rt::Clip> holder() const;
+  // The clip holding the dials: the owner itself, or a clip below it, kept
+  // alive by `keep` while the caller uses it. Works inside the owner's constructor.
+  rt::Clip* holder(std::shared_ptr<rt::Clip>& keep) const;
+  // What the follow-up timer watches and keeps alive (not from a constructor).
+  std::shared_ptr<rt::DisplayObject> timerTarget() const;
+  void wireControls(bool on, bool keepListeners);
   std::shared_ptr<rt::Clip> dial(int k) const;
   int answer(int k) const;
   void compare();

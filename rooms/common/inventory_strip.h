@@ -39,8 +39,8 @@ struct PagerRow {
   rt::Point parking{0.45, -428.6};
   PagerLooks looks = PagerLooks::Family;
   // Own looks replacing the family's (room 1); run after the offsets are set.
-  std::function<void(int page)> forwardLooks;
-  std::function<void(int pageBefore)> backLooks;
+  std::function<void(int page)> forwardLooks{};
+  std::function<void(int pageBefore)> backLooks{};
 };
 
 struct StorageGuard {  // item `item` is not stored again while *counter > above
@@ -61,14 +61,14 @@ struct RowB {
   std::string pickupPrefix = "object";
   std::vector<bool*> taken;  // index K; null = no flag
   bool compactAfterPickup = true;
-  std::optional<StorageGuard> storageGuard;
+  std::optional<StorageGuard> storageGuard{};
 
   int passes = 30;  // P
   int range = 30;   // R
   PassRules rules = PassRules::Family;
   int F = 6;
-  std::optional<int> checkoutC;  // C of the checkout's second rule
-  std::optional<PagerRow> pager;
+  std::optional<int> checkoutC{};  // C of the checkout's second rule
+  std::optional<PagerRow> pager{};
 
   std::string nextButton = "next_inv", prevButton = "prev_inv";
   std::string nextCover = "next_hit", prevCover = "prev_hit";
@@ -77,11 +77,11 @@ struct RowB {
   double offAlpha = 0.5;
   double offAlphaDeep = 0.58;
 
-  std::function<void(int K)> afterPickup;            // room 2 `hvj`, room 6 `onevar`
-  std::function<void(int j)> onPassSearch;           // every pass, after the search (j = 0: none)
-  std::function<void()> onPassEnd;                   // every pass, at its end
-  std::function<void(int k)> onSearchTaken;          // slot search passing a taken slot
-  std::function<void(int k)> onSearchFound;          // slot search after marking slot k
+  std::function<void(int K)> afterPickup{};            // room 2 `hvj`, room 6 `onevar`
+  std::function<void(int j)> onPassSearch{};           // every pass, after the search (j = 0: none)
+  std::function<void()> onPassEnd{};                   // every pass, at its end
+  std::function<void(int k)> onSearchTaken{};          // slot search passing a taken slot
+  std::function<void(int k)> onSearchFound{};          // slot search after marking slot k
 };
 
 class InventoryStrip {

@@ -20,29 +20,29 @@ struct UsePair {
   int item = 0;
   int target = 0;    // first target number
   int targetTo = 0;  // last target number (0: only `target`)
-  Cond extra;        // empty: always
-  std::function<void()> steps;
+  Cond extra{};  // empty: always
+  std::function<void()> steps{};
 };
 
 struct OneShot {
-  Cond cond;
+  Cond cond{};
   bool* guard = nullptr;  // the room's guard flag
   int item = 0;
 };
 
 struct PanelSpec {
   int item = 0;
-  std::string panel;        // below the room
-  std::string closeButton;  // below the panel
+  std::string panel{};  // below the room
+  std::string closeButton{};  // below the panel
   rt::EventType closeEvent = rt::EventType::Click;
-  std::string closeKey;     // "close1func"
-  std::optional<rt::Point> openStart;  // else opens from where it stands
+  std::string closeKey{};  // "close1func"
+  std::optional<rt::Point> openStart{};  // else opens from where it stands
   rt::Point openAt{507.85, 329.5};
   double inSec = 0.5;
   rt::Point closedAt{507.85, -445.5};
   double outSec = 0.5;
   bool hideOnClose = false;  // hidden instead of moved out (room 1)
-  std::function<void()> closeSteps;  // the room's own close steps
+  std::function<void()> closeSteps{};  // the room's own close steps
 };
 
 enum class PrevLook {
@@ -55,22 +55,22 @@ struct RowC {
   std::string selectKey = "selectfn";
   rt::EventType selectEvent = rt::EventType::Press;
   std::string itemPrefix = "obj";  // the item's number after it
-  std::optional<double> selAlpha;  // alpha of the selected item
-  std::optional<rt::Glow> itemGlow, slotGlow;
-  std::optional<rt::Glow> prevGlow;  // KeepPrevWhite
+  std::optional<double> selAlpha{};  // alpha of the selected item
+  std::optional<rt::Glow> itemGlow{}, slotGlow{};
+  std::optional<rt::Glow> prevGlow{};  // KeepPrevWhite
   int glowRange = 9;
   PrevLook prevLook = PrevLook::ClearGlows;
-  std::function<void(int K)> afterSelect;
+  std::function<void(int K)> afterSelect{};
 
   std::string targetPrefix = "hitobj";
-  std::vector<UsePair> pairs;
+  std::vector<UsePair> pairs{};
   bool deselectAfterUse = true;
 
-  std::vector<OneShot> oneShots;  // freefun1.. in order
+  std::vector<OneShot> oneShots{};  // freefun1.. in order
 
   std::string backdrop = "panel_stop";  // below the room
   std::string ophide = "ophide";        // the shell's cover
-  std::vector<PanelSpec> panels;
+  std::vector<PanelSpec> panels{};
   bool* panelOpen = nullptr;  // the room's one-panel flag (`panelvar1`); null: the family's own
   bool clearSelOnOpen = true;
   bool clearSelOnClose = true;

@@ -22,23 +22,23 @@ namespace rooms {
 
 // Scene-table entries. Paths are dot-separated instance names below the room.
 struct Wire {  // hand cursor and a handler under its key
-  std::string path;
+  std::string path{};
   rt::EventType event = rt::EventType::Press;
-  std::string key;
-  rt::Handler fn;
+  std::string key{};
+  rt::Handler fn{};
   bool hand = true;
 };
 struct HideIf {  // hide while the condition holds
-  std::string path;
-  Cond cond;
+  std::string path{};
+  Cond cond{};
 };
 struct FrameIf {  // move a clip to a frame while the condition holds
-  std::string path;
+  std::string path{};
   int frame = 1;
-  Cond cond;
+  Cond cond{};
 };
 struct Do {  // an odd step
-  std::function<void()> fn;
+  std::function<void()> fn{};
 };
 using Step = std::variant<Wire, HideIf, FrameIf, Do>;
 
@@ -49,10 +49,10 @@ enum class SceneKind {
 };
 
 struct Scene {
-  std::string label;
+  std::string label{};
   SceneKind kind = SceneKind::CloseUp;
-  std::optional<std::string> backTarget;  // pushed on every entry
-  std::vector<Step> steps;
+  std::optional<std::string> backTarget{};  // pushed on every entry
+  std::vector<Step> steps{};
   int frame = 0;  // 0: the label's frame
 };
 
@@ -63,14 +63,14 @@ enum class EndOrder { ShellCallsFirst, ChainFirst };
 struct RowA {
   int level = 0;  // room timer `tId<level>` on `timerFunc<level>`, `scoreFunc<level>`
   std::string overview = "bg1";
-  std::vector<Scene> scenes;
+  std::vector<Scene> scenes{};
 
   // Hotspots `hit1`..`hit<hotspots>` on the overview.
   int hotspots = 0;
   std::string hotspotPrefix = "hit";
   rt::EventType hotspotEvent = rt::EventType::Press;
   std::string hotspotKey = "hitfun";
-  std::vector<std::string> hotspotTable;  // element 0 ""; "" = no scene
+  std::vector<std::string> hotspotTable{};  // element 0 ""; "" = no scene
   bool hotspotsTakeInputWithChildren = false;
 
   // Back stack and button.
@@ -79,15 +79,15 @@ struct RowA {
   std::string backKey = "backfun";
   int backDelayMs = 0;  // each press starts its own delay
   BackWiring backWiring = BackWiring::ByCloseUps;
-  std::function<void()> beforeBackPop;
+  std::function<void()> beforeBackPop{};
 
   // Announce: hides the back button on the overview and shows it elsewhere.
   bool announce = false;
-  std::function<void(const std::string& label)> onAnnounce;  // room extras
+  std::function<void(const std::string& label)> onAnnounce{};  // room extras
 
   // Overview entry.
-  std::function<void()> wirePager;       // usually strip.wirePager()
-  std::function<void()> overviewExtras;  // after the hotspots, before the steps
+  std::function<void()> wirePager{};       // usually strip.wirePager()
+  std::function<void()> overviewExtras{};  // after the hotspots, before the steps
 
   // Start routine.
   StartWhen startWhen = StartWhen::Timer;
@@ -95,11 +95,11 @@ struct RowA {
   bool* startGuard = nullptr;  // the room's once-guard; null: one of the family's own
   bool startsTimer = true;
   bool hideOphideEveryCall = true;  // else only inside the once-guard
-  std::function<void()> startEveryCall;
-  std::function<void()> startOnce;  // after the room timer has started
+  std::function<void()> startEveryCall{};
+  std::function<void()> startOnce{};  // after the room timer has started
 
   // Input blocker ("" = none).
-  std::string blocker;
+  std::string blocker{};
 
   // End.
   EndOrder endOrder = EndOrder::ChainFirst;
@@ -107,7 +107,7 @@ struct RowA {
   bool incBeforeScore = false;
   std::string endPage = "levelpage";
   int endStepMs = 200;
-  std::function<void()> onEnd;  // room extras at the start of runEnd (rooms 4, 5 hide strip, pager, back)
+  std::function<void()> onEnd{};  // room extras at the start of runEnd (rooms 4, 5 hide strip, pager, back)
 };
 
 class SceneNav {

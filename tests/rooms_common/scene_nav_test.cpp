@@ -1,0 +1,244 @@
+// Scenes, back stack, restores, wiring, start routine and end chain, on the
+// fixture room with room 8's row A.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "rooms/common/room_access.h"
+
+using fixture::World;
+
+namespace {
+
+std::string top(const fixture::FixRoom& r) { return r.nav.backArray.empty() ? "" : r.nav.backArray.back(); }
+
+// Each close-up's back target, as the fixture's scene table pushes it.
+std::string backTargetOf(const std::string& label) {
+  if (label == "s3") return "s5";
+  if (label == "s16") return "s15";
+  return label == "bg1" ? "" : "bg1";
+}
+
+}  // namespace
+
+// Whoever shows a close-up (hotspot, link, back, a puzzle's solve), the top of
+// the back stack is that close-up's back target, so back leads there.
+TEST(SceneNav, BackStackTopIsAlwaysTheCurrentBackTarget) {
+  World w;
+  auto room = w.start();
+  struct Act {
+    const char* what;  // "hit2", "hita1", "back" or "show:<label>" (a puzzle or fitting clip)
+    const char* expectLabel;
+  };
+  const Act script[] = {
+      {"hit2", "s5"},  {"hita1", "s3"}, {"show:s5", "s5"},  // a lock in "s3" solved: "s5" pushes "bg1"
+      {"back", "bg1"}, {"hit2", "s5"},  {"hita1", "s3"},    {"back", "s5"},
+      {"back", "bg1"}, {"hit1", "s1"},  {"back", "bg1"},    {"show:s16", "s16"},
+      {"back", "s15"}, {"back", "bg1"},
+  };
+  for (const Act& a : script) {
+    const std::string what = a.what;
+    if (what == "back")
+      w.press(room->child("backbtn"));
+    else if (what.rfind("show:", 0) == 0)
+      room->nav.showScene(what.substr(5));
+    else
+      w.press(room->child(what));
+    ASSERT_EQ(room->currentLabel(), a.expectLabel) << "after " << what;
+    if (room->currentLabel() != "bg1") {
+      EXPECT_EQ(top(*room), backTargetOf(a.expectLabel)) << "after " << what;
+    }
+  }
+  // never cleared: the labels under the top stay
+  EXPECT_FALSE(room->nav.backArray.empty());
+}
+
+TEST(SceneNav, BackWithEmptyStackDoesNothing) {
+  World w;
+  auto room = w.start();
+  room->nav.backNow();
+  EXPECT_EQ(room->currentLabel(), "bg1");
+  EXPECT_EQ(room->nav.popBackLabel(), "");
+}
+
+// Room 1: back acts 100 ms after the click, each click with its own delay.
+TEST(SceneNav, DelayedBackGoesBackOncePerClick) {
+  World w;
+  auto room = w.start({.a = [](rooms::RowA& a) { a.backDelayMs = 100; }});
+  w.press(room->child("hit2"));
+  w.press(room->child("hita1"));  // s3, stack: bg1 s5
+  w.press(room->child("backbtn"));
+  w.sched().advanceMs(50);
+  EXPECT_EQ(room->currentLabel(), "s3");
+  w.press(room->child("backbtn"));  // the button stays on s3 until the first pop
+  w.sched().advanceMs(60);
+  EXPECT_EQ(room->currentLabel(), "s5");
+  w.sched().advanceMs(60);
+  EXPECT_EQ(room->currentLabel(), "bg1");
+}
+
+// The cupboard moves to 2 with `opennumber`, then to 3 when its three items are
+// taken: the later entry wins, whatever the flags set first.
+TEST(SceneNav, RestoreListLaterEntryWins) {
+  struct Case {
+    bool opennumber, n3, n4, n5;
+    int frame;
+  };
+  const Case cases[] = {
+      {false, false, false, false, 1}, {true, false, false, false, 2}, {true, true, true, false, 2},
+      {true, true, true, true, 3},     {false, true, true, true, 3},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto room = w.start();
+    w.press(room->child("hit2"));  // "s5"
+    room->opennumber = c.opennumber;
+    room->n[3] = c.n3, room->n[4] = c.n4, room->n[5] = c.n5;
+    w.press(room->child("backbtn"));
+    EXPECT_EQ(room->clip("cupboard1")->currentFrame(), c.frame) << "overview " << c.opennumber << c.n3 << c.n4 << c.n5;
+    w.press(room->child("hit2"));
+    EXPECT_EQ(room->clip("cupboard1")->currentFrame(), c.frame) << "s5 " << c.opennumber << c.n3 << c.n4 << c.n5;
+    EXPECT_EQ(room->child("hita1")->visible, !c.opennumber);
+  }
+}
+
+// The overview's table names "coins2", which the fixture scene lacks.
+TEST(SceneNav, EntryForAMissingClipIsSkippedWithALogLine) {
+  World w;
+  auto room = w.start();
+  EXPECT_TRUE(w.logged("coins2"));
+  EXPECT_EQ(room->nav.missedPaths(), 1);
+  // the entries after it still ran: the overview is usable
+  w.press(room->child("hit1"));
+  EXPECT_EQ(room->currentLabel(), "s1");
+}
+
+TEST(SceneNav, WiringOnEveryEntryRunsAHandlerOncePerPress) {
+  World w;
+  auto room = w.start();
+  for (int i = 0; i < 5; ++i) {
+    w.press(room->child("hit2"));
+    w.press(room->child("backbtn"));
+  }
+  w.press(room->child("hit2"));
+  w.press(room->child("hita1"));
+  EXPECT_EQ(room->hita1Presses, 1);
+  EXPECT_EQ(room->currentLabel(), "s3");
+  EXPECT_EQ(room->nav.backArray, (std::vector<std::string>{"bg1", "s5"}));  // each back popped its entry
+}
+
+TEST(SceneNav, HotspotWithEmptyTableEntryDoesNothing) {
+  World w;
+  auto room = w.start();
+  w.press(room->child("hit4"));
+  EXPECT_EQ(room->currentLabel(), "bg1");
+  EXPECT_TRUE(room->nav.backArray.empty());
+}
+
+// Entering the overview three times in one turn leaves three start timers
+// pending; the room timer starts once, the every-call steps run each time.
+TEST(SceneNav, StartRoutineOnceGuardWithSeveralPendingTimers) {
+  World w;
+  auto room = std::make_shared<fixture::FixRoom>();
+  w.shell->startRoom(room);                // first entry: one timer pending
+  room->nav.showScene("s5");
+  room->nav.showScene("bg1");              // second
+  room->nav.showScene("s5");
+  room->nav.showScene("bg1");              // third
+  room->child("stop_mc")->visible = true;
+  w.shell->child("ophide")->visible = true;
+  EXPECT_EQ(room->startCalls, 0);          // nothing runs inside the caller
+  w.sched().runDue();
+  EXPECT_EQ(room->startCalls, 3);
+  EXPECT_EQ(room->onceCalls, 1);
+  EXPECT_TRUE(room->gameStart);
+  EXPECT_FALSE(room->child("stop_mc")->visible);
+  EXPECT_FALSE(w.shell->shown("ophide"));
+  EXPECT_GT(w.shell->tId[8], 0);
+  w.sched().advanceMs(3000);
+  EXPECT_EQ(w.shell->ticks[8], 3);  // one interval, not three
+  // a later entry hides the blocker again and starts nothing
+  room->child("stop_mc")->visible = true;
+  room->nav.showScene("s5");
+  room->nav.showScene("bg1");
+  w.sched().runDue();
+  EXPECT_FALSE(room->child("stop_mc")->visible);
+  EXPECT_EQ(room->onceCalls, 1);
+  w.sched().advanceMs(1000);
+  EXPECT_EQ(w.shell->ticks[8], 4);
+}
+
+// Every end order of the rooms: the shell calls in order, `options` hidden,
+// and the end page 400 ms later.
+TEST(SceneNav, EndOrderVariants) {
+  struct Case {
+    const char* rooms;
+    int level;
+    rooms::EndOrder order;
+    bool inc, incFirst;
+    const char* page;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"1 to 5", 1, rooms::EndOrder::ShellCallsFirst, true, true, "levelpage", {"incFunc", "scoreFunc1"}},
+      {"6 and 8", 6, rooms::EndOrder::ChainFirst, true, false, "levelpage", {"scoreFunc6", "incFunc"}},
+      {"7", 7, rooms::EndOrder::ChainFirst, true, false, "scorepage", {"scoreFunc7", "incFunc"}},
+      {"9", 9, rooms::EndOrder::ChainFirst, false, false, "escapepage", {"scoreFunc9"}},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto room = w.start({.a = [&c](rooms::RowA& a) {
+      a.level = c.level;
+      a.endOrder = c.order;
+      a.callsIncFunc = c.inc;
+      a.incBeforeScore = c.incFirst;
+      a.endPage = c.page;
+    }});
+    room->nav.showScene("end");
+    EXPECT_EQ(w.shell->calls, c.calls) << "rooms " << c.rooms;
+    EXPECT_FALSE(w.shell->shown("options")) << "rooms " << c.rooms;
+    w.sched().advanceMs(399);
+    EXPECT_EQ(w.shell->currentLabel(), "addlevel") << "rooms " << c.rooms;
+    w.sched().advanceMs(1);
+    EXPECT_EQ(w.shell->currentLabel(), c.page) << "rooms " << c.rooms;
+  }
+}
+
+// An abandoned room's chain must not move the shell: the player left through
+// the options panel, or another level started meanwhile.
+TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
+  struct Case {
+    const char* how;
+    std::function<void(World&)> leave;
+    const char* page;
+  };
+  const Case cases[] = {
+      {"menu", [](World& w) { w.shell->gotoAndStop("playPage"); }, "playPage"},
+      {"another level", [](World& w) { w.shell->startRoom(std::make_shared<fixture::FixRoom>()); }, "addlevel"},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto room = w.start();
+    room->nav.runEnd();
+    w.sched().advanceMs(200);
+    c.leave(w);
+    w.sched().advanceMs(300);
+    EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how;
+    EXPECT_TRUE(w.logged("no longer played")) << c.how;
+  }
+}
+
+TEST(RoomAccess, RoomOfChecksTheClassAndBoundRoomStaysWithItsRoom) {
+  World w;
+  auto room = w.start();
+  auto probe = std::make_shared<rt::Clip>();
+  room->addChild(probe);
+  EXPECT_EQ(rooms::roomOf<fixture::FixRoom>(*probe), room.get());
+  EXPECT_EQ(rooms::roomOf<fixture::FakeShell>(*probe), nullptr);
+  EXPECT_EQ(rooms::parentAs<fixture::FixRoom>(*probe), room.get());
+  rooms::BoundRoom<fixture::FixRoom> bound;
+  EXPECT_EQ(bound.get(*probe), room);
+  auto later = std::make_shared<fixture::FixRoom>();
+  w.shell->startRoom(later);
+  EXPECT_EQ(bound.get(*probe), room);  // never the room started later
+  EXPECT_EQ(rooms::roomOf<fixture::FixRoom>(*probe), later.get());
+}
