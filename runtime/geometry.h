@@ -38,6 +38,7 @@ struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Matrix compose(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+    if (rotationDeg == 0) return {scaleX, 0, 0, scaleY, x, y};  // most objects: no trigonometry
     const double r = rotationDeg * M_PI / 180.0;
     const double cs = std::cos(r), sn = std::sin(r);
     return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

@@ -14,7 +14,7 @@ bool geometryHit(const DisplayObject& o, const Matrix& parentM, Point gp) {
     for (auto& c : static_cast<const Clip&>(o).children())
       if (geometryHit(*c, m, gp)) return true;
   }
-  return o.bounds.contains(m.inverted().apply(gp));
+  return !o.bounds.empty() && o.bounds.contains(m.inverted().apply(gp));
 }
 
 std::shared_ptr<DisplayObject> pick(const std::shared_ptr<DisplayObject>& o, const Matrix& parentM, Point gp) {
@@ -30,7 +30,7 @@ std::shared_ptr<DisplayObject> pick(const std::shared_ptr<DisplayObject>& o, con
       if (auto r = pick(*it, m, gp)) return r;
     }
   }
-  if (o->bounds.contains(m.inverted().apply(gp))) return o->mouseEnabled ? o : nullptr;
+  if (!o->bounds.empty() && o->bounds.contains(m.inverted().apply(gp))) return o->mouseEnabled ? o : nullptr;
   return nullptr;
 }
 
@@ -66,13 +66,14 @@ void Stage::dispatch(EventType type, const std::shared_ptr<DisplayObject>& targe
   }
 }
 
-void Stage::trackOver(Point p) {
+std::shared_ptr<DisplayObject> Stage::trackOver(Point p) {
   auto t = hitTarget(p);
   auto old = over_.lock();
-  if (t == old) return;
+  if (t == old) return t;
   over_ = t;
   if (old && old->onStage()) dispatch(EventType::Out, old, p);
   dispatch(EventType::Over, t, p);
+  return hitTarget(p);  // over and out handlers may have changed what lies there
 }
 
 void Stage::followDrag() {
@@ -85,8 +86,7 @@ void Stage::followDrag() {
 void Stage::pointerDown(double x, double y) {
   pointer_ = {x, y};
   followDrag();
-  trackOver(pointer_);
-  auto target = hitTarget(pointer_);
+  auto target = trackOver(pointer_);
   down_ = true;
   pressTarget_ = target;
   dispatch(EventType::Press, target, pointer_);
@@ -95,15 +95,13 @@ void Stage::pointerDown(double x, double y) {
 void Stage::pointerMove(double x, double y) {
   pointer_ = {x, y};
   followDrag();
-  trackOver(pointer_);
-  dispatch(EventType::Move, hitTarget(pointer_), pointer_);
+  dispatch(EventType::Move, trackOver(pointer_), pointer_);
 }
 
 void Stage::pointerUp(double x, double y) {
   pointer_ = {x, y};
   followDrag();
-  trackOver(pointer_);
-  auto target = hitTarget(pointer_);
+  auto target = trackOver(pointer_);
   down_ = false;
   auto pressed = pressTarget_.lock();
   pressTarget_.reset();

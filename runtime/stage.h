@@ -49,7 +49,9 @@ class Stage : public Clip {
  private:
   void dispatch(EventType type, const std::shared_ptr<DisplayObject>& target, Point p);
   void dispatchStageOnly(EventType type, Key key = Key::Other, bool* prevented = nullptr);
-  void trackOver(Point p);
+  // Fires out and over when the object under the pointer changed; returns the
+  // object under it now.
+  std::shared_ptr<DisplayObject> trackOver(Point p);
   void followDrag();
 
   double width_, height_;
