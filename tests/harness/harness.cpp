@@ -1,0 +1,317 @@
+#include "tests/harness/harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "runtime/platform/file_store.h"
+
+#ifdef HARNESS_WITH_GAME
+#include "app/game/game.h"
+#if __has_include("shell/links.h")
+#include "shell/links.h"
+#define HARNESS_WITH_LINKS 1
+#endif
+#endif
+
+namespace harness {
+
+namespace {
+
+// Moves between the press and the release of a drag, as a finger's path.
+constexpr int kDragSteps = 8;
+
+std::string makeTempFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "escape-harness-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("harness: cannot make a temporary folder");
+  return pattern;
+}
+
+template <class T, class Base>
+T& service(const std::shared_ptr<Base>& installed, const char* what) {
+  auto* p = dynamic_cast<T*>(installed.get());
+  if (!p) throw std::logic_error(std::string("harness: the ") + what + " service is not the recording one");
+  return *p;
+}
+
+std::string describeBox(const rt::Rect& r) {
+  std::ostringstream s;
+  s << "its box is " << r.w << " by " << r.h << " at (" << r.x << ", " << r.y << ")";
+  return s.str();
+}
+
+}  // namespace
+
+Harness::Harness()
+    : storeFolder_(makeTempFolder()),
+      runtime_(std::make_unique<rt::Runtime>()),
+      scope_(std::make_unique<rt::RuntimeScope>(*runtime_)) {
+  previousLog_ = rt::setLogSink([log = log_](const std::string& line) { log->push_back(line); });
+  installServices();
+}
+
+Harness::~Harness() {
+  main_.reset();
+  runtime_.reset();  // lets go of the tree, the timers and the services
+  scope_.reset();
+  rt::setLogSink(std::move(previousLog_));
+  std::error_code ec;
+  std::filesystem::remove_all(storeFolder_, ec);
+}
+
+void Harness::installServices() {
+  rt::headless::installAll();
+  // The progress store is a real file store in the fresh folder, as on a first
+  // install; rt::headless::MemoryStore would serve where no file is wanted.
+  runtime_->services.store = std::make_shared<rt::platform::FileStore>(storeFolder_);
+}
+
+rt::headless::RecordingAds& Harness::ads() {
+  return service<rt::headless::RecordingAds>(runtime_->services.ads, "ads");
+}
+rt::headless::RecordingBrowser& Harness::browser() {
+  return service<rt::headless::RecordingBrowser>(runtime_->services.browser, "browser");
+}
+rt::headless::RecordingSound& Harness::sound() {
+  return service<rt::headless::RecordingSound>(runtime_->services.sound, "sound");
+}
+rt::headless::RecordingApp& Harness::app() {
+  return service<rt::headless::RecordingApp>(runtime_->services.app, "app");
+}
+rt::headless::FakeHttp& Harness::http() { return service<rt::headless::FakeHttp>(runtime_->services.http, "http"); }
+
+bool Harness::hasGame() {
+#ifdef HARNESS_WITH_GAME
+  return true;
+#else
+  return false;
+#endif
+}
+
+void Harness::startGame() {
+#ifdef HARNESS_WITH_GAME
+  game::install(*runtime_);
+  becomeMain(game::startMain(*runtime_));
+#ifdef HARNESS_WITH_LINKS
+  for (auto& [name, address] : shell::shellLinkSettings()) linkSettings[name] = address;
+#endif
+#else
+  throw std::runtime_error("this build holds no game yet (no shell library)");
+#endif
+}
+
+void Harness::startFixture(const std::string& layoutJson, const std::string& rootClass) {
+  runtime_->layout.loadText(layoutJson, "fixture.json");
+  auto root = std::dynamic_pointer_cast<rt::Clip>(rt::createByName(rootClass));
+  if (!root) throw std::runtime_error("fixture root " + rootClass + " is not a clip");
+  becomeMain(root);
+}
+
+void Harness::startRoot(const std::shared_ptr<rt::Clip>& root) { becomeMain(root); }
+
+void Harness::becomeMain(const std::shared_ptr<rt::Clip>& root) {
+  main_ = root;
+  if (!root->onStage()) runtime_->stage->addChild(root);
+}
+
+// --- paths -------------------------------------------------------------------------
+
+std::shared_ptr<rt::DisplayObject> Harness::find(const std::string& path, std::string* why) const {
+  auto fail = [why](const std::string& reason) -> std::shared_ptr<rt::DisplayObject> {
+    if (why) *why = reason;
+    return nullptr;
+  };
+  if (!main_) return fail("nothing has been started");
+  if (path.empty()) return fail("an empty path");
+  std::shared_ptr<rt::DisplayObject> at = main_;
+  std::string walked;
+  std::stringstream parts(path);
+  std::string seg;
+  while (std::getline(parts, seg, '.')) {
+    if (seg.empty()) return fail("an empty name in " + path);
+    if (walked.empty() && seg == "room") {
+      at = main_->members().getRef("bgClip");
+      if (!at) return fail("there is no current room (the main clip's bgClip is empty)");
+    } else {
+      if (!at->isClip()) return fail((walked.empty() ? "the main clip" : walked) + " is not a clip");
+      auto& from = static_cast<const rt::Clip&>(*at);
+      std::shared_ptr<rt::DisplayObject> next;
+      if (seg[0] == '@') {
+        for (auto& c : from.children())
+          if (c->className() == seg.substr(1)) {
+            next = c;
+            break;
+          }
+      } else {
+        next = from.child(seg);
+      }
+      if (!next) return fail("there is no " + seg + " in " + (walked.empty() ? "the main clip" : walked));
+      at = next;
+    }
+    walked += (walked.empty() ? "" : ".") + seg;
+  }
+  return at;
+}
+
+std::optional<rt::Point> Harness::pointAt(const std::string& path, std::string* why) const {
+  auto obj = find(path, why);
+  if (!obj) return std::nullopt;
+  auto fail = [why](const std::string& reason) -> std::optional<rt::Point> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (!obj->onStage()) return fail(path + " is not on the stage");
+  const rt::Rect box = obj->globalBounds();
+  if (box.empty()) return fail(path + " has no area to aim at");
+  const rt::Stage& stage = *runtime_->stage;
+  const double l = std::max(box.x, 0.0), t = std::max(box.y, 0.0);
+  const double r = std::min(box.x + box.w, stage.stageWidth()), b = std::min(box.y + box.h, stage.stageHeight());
+  if (r <= l || b <= t) return fail(path + " is off the stage (" + describeBox(box) + ")");
+  return rt::Point{(l + r) / 2, (t + b) / 2};
+}
+
+// --- commands ------------------------------------------------------------------------
+
+Outcome Harness::onStage(rt::Point p) const {
+  const rt::Stage& stage = *runtime_->stage;
+  if (!(p.x >= 0 && p.y >= 0 && p.x < stage.stageWidth() && p.y < stage.stageHeight())) {
+    std::ostringstream s;
+    s << "the point (" << p.x << ", " << p.y << ") is off the stage";
+    return Outcome::fail(s.str());
+  }
+  return {};
+}
+
+// Moves the pointer to `p` first (a mouse travels there), so over and out fire.
+Outcome Harness::pointerAt(rt::Point p) {
+  if (auto o = onStage(p); !o) return o;
+  auto at = runtime_->stage->pointer();
+  if (at.x != p.x || at.y != p.y) runtime_->stage->pointerMove(p.x, p.y);
+  return {};
+}
+
+Outcome Harness::aim(const std::string& path, rt::Point* p) const {
+  std::string why;
+  auto at = pointAt(path, &why);
+  if (!at) return Outcome::fail(why);
+  *p = *at;
+  return {};
+}
+
+// Runs what is due, aims at `path`, moves the pointer there, then acts there.
+Outcome Harness::atObject(const std::string& path, const std::function<void(rt::Point)>& act) {
+  runtime_->scheduler.runDue();
+  rt::Point p;
+  if (auto o = aim(path, &p); !o) return o;
+  pointerAt(p);
+  act(p);
+  return {};
+}
+
+Outcome Harness::press(const std::string& path) {
+  return atObject(path, [this](rt::Point p) { runtime_->stage->pointerDown(p.x, p.y); });
+}
+
+Outcome Harness::release(const std::string& path) {
+  return atObject(path, [this](rt::Point p) { runtime_->stage->pointerUp(p.x, p.y); });
+}
+
+Outcome Harness::click(const std::string& path) {
+  return atObject(path, [this](rt::Point p) {
+    runtime_->stage->pointerDown(p.x, p.y);
+    runtime_->scheduler.runDue();  // the turns between a finger's down and up
+    runtime_->stage->pointerUp(p.x, p.y);
+  });
+}
+
+Outcome Harness::dragAlong(const std::string& path, rt::Point to) {
+  rt::Point from;
+  if (auto o = aim(path, &from); !o) return o;
+  if (auto o = onStage(to); !o) return o;
+  pointerAt(from);
+  runtime_->stage->pointerDown(from.x, from.y);
+  for (int i = 1; i <= kDragSteps; ++i) {
+    runtime_->scheduler.runDue();
+    const double f = static_cast<double>(i) / kDragSteps;
+    runtime_->stage->pointerMove(from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f);
+  }
+  runtime_->scheduler.runDue();
+  runtime_->stage->pointerUp(to.x, to.y);
+  return {};
+}
+
+Outcome Harness::drag(const std::string& path, double x, double y) {
+  runtime_->scheduler.runDue();
+  return dragAlong(path, {x, y});
+}
+
+Outcome Harness::dragTo(const std::string& path, const std::string& target) {
+  runtime_->scheduler.runDue();
+  rt::Point to;
+  if (auto o = aim(target, &to); !o) return o;
+  return dragAlong(path, to);
+}
+
+Outcome Harness::down(double x, double y) {
+  runtime_->scheduler.runDue();
+  if (auto o = pointerAt({x, y}); !o) return o;
+  runtime_->stage->pointerDown(x, y);
+  return {};
+}
+
+Outcome Harness::move(double x, double y) {
+  runtime_->scheduler.runDue();
+  if (auto o = onStage({x, y}); !o) return o;
+  runtime_->stage->pointerMove(x, y);
+  return {};
+}
+
+Outcome Harness::up(double x, double y) {
+  runtime_->scheduler.runDue();
+  if (auto o = pointerAt({x, y}); !o) return o;
+  runtime_->stage->pointerUp(x, y);
+  return {};
+}
+
+Outcome Harness::keyBack() {
+  runtime_->scheduler.runDue();
+  runtime_->stage->keyDown(rt::Key::Back);
+  return {};
+}
+
+Outcome Harness::deactivate() {
+  runtime_->scheduler.runDue();
+  runtime_->stage->deactivate();
+  return {};
+}
+
+Outcome Harness::activate() {
+  runtime_->scheduler.runDue();
+  runtime_->stage->activate();
+  return {};
+}
+
+Outcome Harness::wait(double ms) {
+  runtime_->scheduler.runDue();
+  if (!(ms >= 0) || !std::isfinite(ms)) return Outcome::fail("wait takes a number of milliseconds, 0 or more");
+  runtime_->scheduler.advanceMs(ms);
+  return {};
+}
+
+Outcome Harness::frames(int n) {
+  runtime_->scheduler.runDue();
+  if (n < 0) return Outcome::fail("frames takes a count, 0 or more");
+  runtime_->scheduler.runFrames(n);
+  return {};
+}
+
+Outcome Harness::seed(uint32_t n) {
+  runtime_->scheduler.runDue();
+  runtime_->random.seed(n);
+  return {};
+}
+
+}  // namespace harness

@@ -1,0 +1,165 @@
+// The harness's commands on its fixture board: where pointer commands land,
+// what they refuse, and how time moves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/harness/board.h"
+
+using harness::Harness;
+
+namespace {
+double field(Harness& h, const std::string& name) { return *h.main()->members().get(name); }
+}  // namespace
+
+TEST(Pointer, APressLandsAtTheCentreAndGoesThroughTheHitTest) {
+  Harness h;
+  board::start(h);
+  ASSERT_TRUE(h.press("btn"));
+  EXPECT_EQ(field(h, "presses"), 1);
+  EXPECT_EQ(h.runtime().stage->pointer().x, 120);
+  EXPECT_EQ(h.runtime().stage->pointer().y, 120);
+
+  h.find("cover")->visible = true;
+  ASSERT_TRUE(h.press("btn")) << "the command itself goes through";
+  EXPECT_EQ(field(h, "presses"), 1) << "the cover on top took the press";
+}
+
+TEST(Pointer, AimsAtThePartOnTheStageAndRefusesWhatIsOffIt) {
+  struct Case {
+    const char* what;
+    std::function<harness::Outcome(Harness&)> command;
+    const char* refusal;  // empty: accepted
+  };
+  const Case cases[] = {
+      {"wholly off the stage", [](Harness& h) { return h.press("far"); },
+       "far is off the stage (its box is 40 by 40 at (2000, 100))"},
+      {"a drop point off the stage", [](Harness& h) { return h.drag("piece", 1200, 10); },
+       "the point (1200, 10) is off the stage"},
+      {"a target off the stage", [](Harness& h) { return h.dragTo("piece", "far"); }, "far is off the stage"},
+      {"a raw point off the stage", [](Harness& h) { return h.down(-1, 5); }, "the point (-1, 5) is off the stage"},
+      {"a missing object", [](Harness& h) { return h.click("scene.nothing"); }, "there is no nothing in scene"},
+      {"no area", [](Harness& h) { return h.press("score_txt"); }, "score_txt has no area to aim at"},
+      {"partly on the stage", [](Harness& h) { return h.press("edge"); }, ""},
+  };
+  for (auto& c : cases) {
+    Harness h;
+    board::start(h);
+    auto o = c.command(h);
+    if (*c.refusal) {
+      EXPECT_FALSE(o) << c.what;
+      EXPECT_NE(o.message.find(c.refusal), std::string::npos) << c.what << ": " << o.message;
+    } else {
+      EXPECT_TRUE(o) << c.what << ": " << o.message;
+    }
+  }
+  Harness h;
+  board::start(h);
+  auto at = h.pointAt("edge");
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->x, 5) << "the centre of the visible part, 0 to 10";
+}
+
+TEST(Pointer, MovesFirstSoOverFiresAndAClickIsDownAndUp) {
+  Harness h;
+  board::start(h);
+  ASSERT_TRUE(h.click("btn"));
+  EXPECT_EQ(field(h, "overs"), 1);
+  EXPECT_EQ(field(h, "presses"), 1);
+  EXPECT_EQ(field(h, "clicks"), 1);
+  ASSERT_TRUE(h.release("btn"));
+  EXPECT_EQ(field(h, "overs"), 1) << "the pointer was already there";
+}
+
+TEST(Pointer, DragCarriesThePieceToAPointOrATarget) {
+  Harness h;
+  board::start(h);
+  ASSERT_TRUE(h.drag("piece", 700, 200));
+  EXPECT_EQ(h.find("piece")->x, 700);
+  EXPECT_EQ(h.find("piece")->y, 200);
+  EXPECT_EQ(h.runtime().stage->dragged(), nullptr);
+  ASSERT_TRUE(h.dragTo("piece", "slot"));
+  EXPECT_EQ(h.find("piece")->x, 620);
+  EXPECT_EQ(h.find("piece")->y, 420);
+}
+
+TEST(Time, CommandsRunWhatIsDueFirstAndOnlyWaitAndFramesMoveTheClock) {
+  Harness h;
+  board::start(h);
+  ASSERT_TRUE(h.press("btn"));
+  EXPECT_EQ(field(h, "late"), 0) << "the 0 ms step waits for the next turn";
+  ASSERT_TRUE(h.run("expect shell late 1"));
+  EXPECT_EQ(h.runtime().scheduler.now(), 0);
+  ASSERT_TRUE(h.wait(100));
+  EXPECT_EQ(h.runtime().scheduler.now(), 100000);
+  EXPECT_EQ(h.runtime().scheduler.framesRun(), 3);
+  ASSERT_TRUE(h.frames(2));
+  EXPECT_EQ(h.runtime().scheduler.framesRun(), 5);
+  EXPECT_FALSE(h.wait(-1));
+  EXPECT_FALSE(h.frames(-1));
+}
+
+TEST(Paths, ResolveFromTheMainClipTheRoomAndClasses) {
+  Harness h;
+  board::start(h);
+  struct Case {
+    const char* path;
+    const char* found;  // class of what is found, or the reason for none
+  };
+  const Case cases[] = {
+      {"btn", "Btn"},
+      {"room.lamp", "Btn"},
+      {"room.@Dial", "Dial"},
+      {"@Btn", "Btn"},
+      {"scene.@Dial", "Dial"},
+      {"room.@Nothing", "there is no @Nothing in room"},
+      {"room.lamp.bulb", "there is no bulb in room.lamp"},
+      {"score_txt.x", "score_txt is not a clip"},
+      {"btn..x", "an empty name in btn..x"},
+  };
+  for (auto& c : cases) {
+    std::string why;
+    auto o = h.find(c.path, &why);
+    EXPECT_EQ(o ? o->className() : why, c.found) << c.path;
+  }
+  EXPECT_EQ(h.find("@Btn"), h.find("btn")) << "the first child of the class";
+}
+
+TEST(Lifecycle, KeysAndActivationReachTheStage) {
+  Harness h;
+  board::start(h);
+  ASSERT_TRUE(h.run("key back"));
+  ASSERT_TRUE(h.run("deactivate"));
+  ASSERT_TRUE(h.run("deactivate"));
+  ASSERT_TRUE(h.run("activate"));
+  EXPECT_EQ(field(h, "backs"), 1);
+  EXPECT_EQ(field(h, "actives"), -1);
+}
+
+TEST(Store, IsAFileStoreInAFreshFolderThatGoesWithTheHarness) {
+  std::string folder;
+  {
+    Harness h;
+    board::start(h);
+    folder = h.storeFolder();
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    h.store().open("Wendrel");
+    EXPECT_FALSE(h.store().get("clicks"));
+    ASSERT_TRUE(h.click("btn"));
+    EXPECT_TRUE(h.store().flush());
+    EXPECT_TRUE(h.run("expect store clicks 1"));
+    EXPECT_FALSE(std::filesystem::is_empty(folder));
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  Harness other;
+  EXPECT_NE(other.storeFolder(), folder);
+}
+
+TEST(Game, StartsOnThePreloaderFrameWhenBuiltWithTheGame) {
+  if (!Harness::hasGame()) GTEST_SKIP() << "built without the shell";
+  Harness h;
+  h.startGame();
+  EXPECT_EQ(h.main()->currentFrame(), 1);
+  EXPECT_EQ(h.runtime().scheduler.now(), 0);
+}
