@@ -31,6 +31,10 @@ App::App(AppOptions options) {
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  // With no window system SDL can only wait for events by polling every
+  // millisecond; there nothing but the clock can wake the loop, so it sleeps.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  windowSystem_ = driver != "offscreen" && driver != "dummy";
 
   runtime_ = std::make_unique<rt::Runtime>();
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
@@ -55,13 +59,17 @@ App::~App() {
 rt::TimeUs App::elapsed() const { return steadyUs() - clockStart_; }
 
 void App::run() {
+  quit_ = false;
   while (!quit_) {
     update(elapsed());
     if (quit_) break;
     const rt::TimeUs wait = runtime_->scheduler.nextDue() - elapsed();
     const int ms = wait <= 0 ? 0 : static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, 1000));
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, ms)) {
+    if (!windowSystem_) {
+      SDL_Delay(static_cast<Uint32>(ms));
+      pumpEvents();
+    } else if (SDL_WaitEventTimeout(&e, ms)) {
       handleEvent(e);
       pumpEvents();
     }

@@ -39,6 +39,7 @@ class App {
   App& operator=(const App&) = delete;
 
   // The loop on the real clock, until the game exits or the window is closed.
+  // It may be run again after it returned.
   void run();
 
   // The loop's parts, for tests that drive it on their own clock.
@@ -78,6 +79,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
   std::shared_ptr<rt::Clip> main_;
   int64_t clockStart_ = 0;  // steady clock, microseconds
+  bool windowSystem_ = true;
   bool quit_ = false;
   bool active_ = true;
   bool input_ = false;

@@ -13,6 +13,9 @@
 #ifdef DESK_HAVE_CURL_HTTP
 #include "runtime/platform/curl_http.h"
 #endif
+#ifdef DESK_HAVE_LEVEL_MODULES
+#include "shell/modules/module_loader.h"
+#endif
 
 namespace desk {
 
@@ -79,6 +82,14 @@ std::shared_ptr<rt::Http> makeHttp() {
 #endif
 }
 
+std::shared_ptr<rt::ModuleLoader> makeModuleLoader() {
+#ifdef DESK_HAVE_LEVEL_MODULES
+  return std::make_shared<modules::LevelModuleLoader>();
+#else
+  return std::make_shared<NoModules>();
+#endif
+}
+
 }  // namespace
 
 void installDesktopServices(rt::Services& s, std::function<void()> exitApp) {
@@ -89,7 +100,7 @@ void installDesktopServices(rt::Services& s, std::function<void()> exitApp) {
   s.app = std::make_shared<DesktopAppServices>(std::move(exitApp));
   s.http = makeHttp();
   s.sha256 = std::make_shared<rt::platform::OpenSslSha256>();
-  s.modules = std::make_shared<NoModules>();
+  s.modules = makeModuleLoader();
 }
 
 }  // namespace desk

@@ -1,0 +1,193 @@
+// The app's loop and input on SDL's offscreen video driver: pointer and touch
+// through the exact-fit scale, the back key, focus as activate and deactivate,
+// redraws only on change, no replay of frames after a stall, and the real loop
+// ending when the game exits.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "app/desktop/app.h"
+#include "runtime/headless/recording.h"
+#include "render_fixture.h"
+
+namespace {
+
+constexpr int kWindowW = 2200;  // twice the stage's width, half its height
+constexpr int kWindowH = 325;
+
+class AppLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    desk::AppOptions o;
+    o.fullscreen = false;
+    o.width = kWindowW;
+    o.height = kWindowH;
+    o.adjustServices = [](rt::Services& s) { s.store = std::make_shared<rt::headless::MemoryStore>(); };
+    o.start = [this](rt::Runtime& r) {
+      r.layout.loadText(apptest::kFixtureLayout, "fixture");
+      auto board = std::make_shared<rt::Clip>("Board");
+      r.stage->addChild(board);
+      auto red = board->child("red");
+      for (auto type : {rt::EventType::Press, rt::EventType::Release, rt::EventType::Move})
+        red->on(type, "log", [this, type](const rt::Event& e) { events.push_back({type, e.stageX, e.stageY}); });
+      r.stage->on(rt::EventType::Activate, "log", [this](const rt::Event&) { lifecycle += "A"; });
+      r.stage->on(rt::EventType::Deactivate, "log", [this](const rt::Event&) { lifecycle += "D"; });
+      return board;
+    };
+    try {
+      app = std::make_unique<desk::App>(std::move(o));
+    } catch (const std::exception& e) {
+      GTEST_SKIP() << "no SDL window: " << e.what();
+    }
+  }
+  void TearDown() override {
+    app.reset();
+    SDL_ResetHints();
+  }
+
+  void push(SDL_Event e) {
+    SDL_PushEvent(&e);
+    app->pumpEvents();
+  }
+  static SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.which = which, e.motion.x = x, e.motion.y = y;
+    } else {
+      e.button.which = which, e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+    }
+    return e;
+  }
+  static SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event key(SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    return e;
+  }
+  static SDL_Event window(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+  }
+
+  struct Seen {
+    rt::EventType type;
+    double x, y;
+  };
+  std::vector<Seen> events;
+  std::string lifecycle;
+  std::unique_ptr<desk::App> app;
+};
+
+TEST_F(AppLoopTest, MouseAndTouchReachTheStageThroughTheExactFitScale) {
+  // The red box spans stage x 50..250, y 50..150: window x 100..500, y 25..75.
+  push(mouse(SDL_MOUSEBUTTONDOWN, 200, 50));
+  push(mouse(SDL_MOUSEMOTION, 300, 60));
+  push(mouse(SDL_MOUSEBUTTONUP, 300, 60));
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].type, rt::EventType::Press);
+  EXPECT_DOUBLE_EQ(events[0].x, 100);
+  EXPECT_DOUBLE_EQ(events[0].y, 100);
+  EXPECT_DOUBLE_EQ(events[2].x, 150);
+  EXPECT_DOUBLE_EQ(events[2].y, 120);
+
+  events.clear();
+  push(mouse(SDL_MOUSEBUTTONDOWN, 200, 50, SDL_TOUCH_MOUSEID));  // SDL's mouse copy of a touch
+  EXPECT_TRUE(events.empty());
+  push(finger(SDL_FINGERDOWN, 0.1f, 0.2f, 7));  // normalised: stage (110, 130)
+  push(finger(SDL_FINGERDOWN, 0.15f, 0.2f, 8));  // a second finger is no second pointer
+  push(finger(SDL_FINGERUP, 0.15f, 0.2f, 8));
+  push(finger(SDL_FINGERUP, 0.12f, 0.2f, 7));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].type, rt::EventType::Press);
+  EXPECT_NEAR(events[0].x, 110, 1e-3);
+  EXPECT_NEAR(events[0].y, 130, 1e-3);
+  EXPECT_EQ(events[1].type, rt::EventType::Release);
+  EXPECT_NEAR(events[1].x, 132, 1e-3);
+}
+
+TEST_F(AppLoopTest, BackKeyQuitsUnlessAListenerPreventsIt) {
+  struct Case {
+    SDL_Scancode code;
+    bool prevent;
+    bool quits;
+  } cases[] = {{SDL_SCANCODE_ESCAPE, true, false},
+               {SDL_SCANCODE_AC_BACK, true, false},
+               {SDL_SCANCODE_A, false, false},
+               {SDL_SCANCODE_AC_BACK, false, true}};
+  int backs = 0;
+  for (const auto& c : cases) {
+    app->stage().off(rt::EventType::KeyDown, "back");
+    app->stage().on(rt::EventType::KeyDown, "back", [&, prevent = c.prevent](const rt::Event& e) {
+      if (e.key != rt::Key::Back) return;
+      ++backs;
+      if (prevent) e.preventDefault();
+    });
+    push(key(c.code));
+    EXPECT_EQ(app->quitting(), c.quits) << SDL_GetScancodeName(c.code);
+  }
+  EXPECT_EQ(backs, 3);
+}
+
+TEST_F(AppLoopTest, FocusLostAndRegainedDeactivateAndActivateOnce) {
+  push(window(SDL_WINDOWEVENT_FOCUS_GAINED));  // already active
+  push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+  SDL_Event bg{};
+  bg.type = SDL_APP_DIDENTERBACKGROUND;
+  push(bg);
+  push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(lifecycle, "DA");
+}
+
+TEST_F(AppLoopTest, RedrawsOnlyWhenThePictureChanges) {
+  rt::TimeUs t = 0;
+  app->update(t);
+  const int first = app->redraws();
+  EXPECT_EQ(first, 1);
+  for (int i = 0; i < 90; ++i) app->update(t += 33334);  // three idle seconds of display frames
+  EXPECT_EQ(app->redraws(), first);
+  push(mouse(SDL_MOUSEMOTION, 10, 10));  // input that changes nothing drawn
+  app->update(t += 1000);
+  EXPECT_EQ(app->redraws(), first);
+  app->mainClip()->child("red")->x += 10;
+  app->update(t += 33334);
+  EXPECT_EQ(app->redraws(), first + 1);
+  SDL_Event shown = window(SDL_WINDOWEVENT_EXPOSED);
+  push(shown);
+  app->update(t += 1000);
+  EXPECT_EQ(app->redraws(), first + 2);
+}
+
+TEST_F(AppLoopTest, AStallDropsMissedFramesAndStillRunsTheTimers) {
+  int fired = 0;
+  app->runtime().scheduler.setTimeout(4000, [&] { ++fired; });
+  app->update(0);
+  const auto framesBefore = app->runtime().scheduler.framesRun();
+  app->update(10 * 1000000);  // ten seconds without a turn
+  EXPECT_EQ(fired, 1);
+  EXPECT_LE(app->runtime().scheduler.framesRun() - framesBefore, 1);
+  app->update(10 * 1000000 + 100000);
+  EXPECT_EQ(app->runtime().scheduler.framesRun() - framesBefore, 3);
+}
+
+TEST_F(AppLoopTest, TheRealLoopEndsWhenTheGameExits) {
+  auto& r = app->runtime();
+  r.scheduler.setTimeout(150, [&r] { r.services.app->exit(); });
+  app->run();  // returns on the game's exit
+  EXPECT_TRUE(app->quitting());
+  EXPECT_GE(r.scheduler.nowMs(), 150);
+}
+
+}  // namespace
