@@ -38,7 +38,9 @@ std::shared_ptr<rt::DisplayObject> LevelModuleLoader::load(const rt::Bytes& byte
       if (!p.cls.empty()) p.cls = prefix + p.cls;
     r.layout.add(std::move(named));
   }
-  return std::make_shared<ModuleClip>(prefix + def.root, std::make_shared<const Program>(std::move(def.program)));
+  auto module = std::make_shared<ModuleClip>(prefix + def.root, std::make_shared<const Program>(std::move(def.program)));
+  module->name = def.root;  // "cont_mc.lvl10_room.door" reads as the module's own names
+  return module;
 }
 
 }  // namespace modules

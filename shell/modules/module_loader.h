@@ -14,8 +14,9 @@ class LevelModuleLoader : public rt::ModuleLoader {
   LevelModuleLoader() = default;
   explicit LevelModuleLoader(Bounds bounds) : bounds_(bounds) {}
 
-  // The module's root clip, built off the stage (its frame-1 steps run when it
-  // is placed); none, with a log line and `error` set, when it is refused.
+  // The module's root clip, named as its root class and built off the stage
+  // (its frame-1 steps run when it is placed); none, with a log line and
+  // `error` set, when it is refused.
   std::shared_ptr<rt::DisplayObject> load(const rt::Bytes& bytes, std::string* error) override;
 
  private:

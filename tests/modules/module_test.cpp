@@ -126,6 +126,7 @@ TEST(LevelModule, EachLoadHasClassesOfItsOwnAndNoAppClassIsShadowed) {
   ASSERT_TRUE(first && second);
   EXPECT_NE(first->className(), second->className());
   EXPECT_NE(first->className(), "m_room");
+  EXPECT_EQ(first->name, "m_room");  // its instance name stays the module's own
   EXPECT_FALSE(w.runtime.layout.find("m_room"));
   EXPECT_EQ(w.runtime.layout.find("FakeMain"), shellDef);
   w.container()->addChild(first);

@@ -34,14 +34,15 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  void serve(const std::string& path, std::string body, int status = 200) {
+  // `delayMs` holds the answer back, as a slow server would.
+  void serve(const std::string& path, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = Route{status, std::move(body), false};
+    routes_[path] = Route{status, std::move(body), false, delayMs};
   }
   // A body sent in chunks until the client hangs up.
   void serveEndless(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = Route{200, "", true};
+    routes_[path] = Route{200, "", true, 0};
   }
   int requests(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -57,15 +58,17 @@ class LocalServer {
     int status = 200;
     std::string body;
     bool endless = false;
+    int delayMs = 0;
   };
   void answer(const httplib::Request& req, httplib::Response& res) {
-    Route route{404, "not here", false};
+    Route route{404, "not here", false, 0};
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ++counts_[req.path];
       auto it = routes_.find(req.path);
       if (it != routes_.end()) route = it->second;
     }
+    if (route.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(route.delayMs));
     res.status = route.status;
     if (!route.endless) {
       res.set_content(route.body, "application/octet-stream");
