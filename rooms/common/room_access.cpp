@@ -43,8 +43,20 @@ void showShellPart(const rt::DisplayObject& from, const std::string& name, bool 
 bool isPlayedRoom(const rt::DisplayObject& room) {
   auto root = shellRoot(room);
   if (!root || !root->isClip() || root.get() == &room) return false;
+  if (auto played = root->members().getRef("playedRoom")) return played.get() == &room;
+  // A shell that publishes no `playedRoom` (or has none now): ask its page and `bgClip`.
   auto main = std::static_pointer_cast<rt::Clip>(root);
   return main->currentLabel() == "addlevel" && main->members().getRef("bgClip").get() == &room;
+}
+
+void showShellPage(const rt::DisplayObject& from, const std::string& label) {
+  auto root = shellRoot(from);
+  if (!root) return;
+  if (root->members().hasMethod(label)) {
+    root->members().call(label);
+  } else if (root->isClip()) {
+    std::static_pointer_cast<rt::Clip>(root)->gotoAndStop(label);
+  }
 }
 
 }  // namespace rooms

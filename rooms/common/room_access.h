@@ -29,6 +29,9 @@ inline void ad(const rt::DisplayObject& from) { callShell(from, "interAdFun"); }
 // True while the shell shows its playing page "addlevel" with `room` as its
 // `bgClip`: an abandoned room must not move the shell's pages.
 bool isPlayedRoom(const rt::DisplayObject& room);
+// Sends the shell to one of its pages ("levelpage"), by its published method
+// of that name, else by moving the root clip.
+void showShellPage(const rt::DisplayObject& from, const std::string& label);
 
 // The current room as its class, checked; null (with a log line) when the
 // shell's `bgClip` is missing or of another class.

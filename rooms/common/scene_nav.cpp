@@ -225,7 +225,7 @@ void SceneNav::endChainFinish() {
             "\" not shown");
     return;
   }
-  std::static_pointer_cast<rt::Clip>(shellRoot(room_))->gotoAndStop(row_.endPage);
+  showShellPage(room_, row_.endPage);
 }
 
 }  // namespace rooms

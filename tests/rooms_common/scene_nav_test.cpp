@@ -195,11 +195,13 @@ TEST(SceneNav, EndOrderVariants) {
     }});
     room->nav.showScene("end");
     EXPECT_EQ(w.shell->calls, c.calls) << "rooms " << c.rooms;
+    w.shell->calls.clear();
     EXPECT_FALSE(w.shell->shown("options")) << "rooms " << c.rooms;
     w.sched().advanceMs(399);
     EXPECT_EQ(w.shell->currentLabel(), "addlevel") << "rooms " << c.rooms;
     w.sched().advanceMs(1);
     EXPECT_EQ(w.shell->currentLabel(), c.page) << "rooms " << c.rooms;
+    EXPECT_EQ(w.shell->calls, std::vector<std::string>{c.page}) << "by the shell's own page method";
   }
 }
 
@@ -216,14 +218,16 @@ TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
       {"another level", [](World& w) { w.shell->startRoom(std::make_shared<fixture::FixRoom>()); }, "addlevel"},
   };
   for (const Case& c : cases) {
-    World w;
-    auto room = w.start();
-    room->nav.runEnd();
-    w.sched().advanceMs(200);
-    c.leave(w);
-    w.sched().advanceMs(300);
-    EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how;
-    EXPECT_TRUE(w.logged("no longer played")) << c.how;
+    for (bool contract : {true, false}) {
+      World w(contract);
+      auto room = w.start();
+      room->nav.runEnd();
+      w.sched().advanceMs(200);
+      c.leave(w);
+      w.sched().advanceMs(300);
+      EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how << (contract ? "" : ", shell without playedRoom");
+      EXPECT_TRUE(w.logged("no longer played")) << c.how;
+    }
   }
 }
 
