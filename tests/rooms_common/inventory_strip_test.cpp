@@ -250,3 +250,32 @@ TEST(InventoryStrip, StorageGuardKeepsOneCoinItem) {
   }
   EXPECT_EQ(room->strip.packed(), (std::vector<int>{2}));
 }
+
+// Room 5's two fixed pages: the family pager with L = 1, its own parking spot,
+// ten slots moved, no checkout and no looks; forward twice equals once.
+TEST(InventoryStrip, TwoFixedPages) {
+  World w;
+  auto room = w.start({.items = 16, .b = [](rooms::RowB& b) {
+                         b.slots = b.range = b.passes = 10;
+                         b.rules = rooms::PassRules::Own;
+                         b.checkoutC.reset();
+                         b.pager = rooms::PagerRow{.limit = 1, .checkout = rooms::Checkout::None,
+                                                   .forwardSlots = 10, .backFrom = 10, .parking = {-0.45, -706},
+                                                   .looks = rooms::PagerLooks::None};
+                       }});
+  hold(*room, 7);
+  auto& s = room->strip;
+  const double nextAlpha = room->child("next_inv")->alpha;
+  for (int press = 1; press <= 2; ++press) {
+    s.forward();
+    EXPECT_EQ(s.scount1, 1);
+    for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->y, -706) << k;
+    for (int k = 6; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k - 5]) << k;
+    EXPECT_DOUBLE_EQ(s.item(7)->x, s.xpos[2]);
+  }
+  EXPECT_EQ(room->child("next_inv")->alpha, nextAlpha);  // no looks
+  s.back();
+  EXPECT_EQ(s.scount1, 0);
+  for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k]) << k;
+  expectBound(*room);
+}

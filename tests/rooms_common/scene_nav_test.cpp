@@ -246,3 +246,56 @@ TEST(RoomAccess, RoomOfChecksTheClassAndBoundRoomStaysWithItsRoom) {
   EXPECT_EQ(bound.get(*probe), room);  // never the room started later
   EXPECT_EQ(rooms::roomOf<fixture::FixRoom>(*probe), later.get());
 }
+
+// When the start routine runs, by row: the first step of the overview's script
+// (rooms 1, 4, 5), or a timer of 0, 10 or 200 ms.
+TEST(SceneNav, StartRoutineWhen) {
+  struct Case {
+    rooms::StartWhen when;
+    int delay;
+    int callsAtOnce;  // before any timer ran
+    int callsBefore;  // just before the delay is over
+  };
+  const Case cases[] = {
+      {rooms::StartWhen::FirstStep, 0, 1, 1},
+      {rooms::StartWhen::Timer, 0, 0, 0},
+      {rooms::StartWhen::Timer, 10, 0, 0},
+      {rooms::StartWhen::Timer, 200, 0, 0},
+  };
+  for (const Case& c : cases) {
+    World w;
+    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::RowA& a) {
+      a.startWhen = c.when;
+      a.startDelayMs = c.delay;
+    }});
+    w.shell->startRoom(room);
+    EXPECT_EQ(room->startCalls, c.callsAtOnce) << c.delay;
+    if (c.delay > 0) {
+      w.sched().advanceMs(c.delay - 1);
+      EXPECT_EQ(room->startCalls, c.callsBefore) << c.delay;
+    }
+    w.sched().advanceMs(c.delay > 0 ? 1 : 0);
+    EXPECT_EQ(room->startCalls, 1) << c.delay;
+    EXPECT_GT(w.shell->tId[8], 0) << c.delay;
+  }
+}
+
+// Rooms 1 to 3, 6 and 7 announce the scene (back hidden on the overview);
+// rooms 6 and 7 wire the back button on the overview only.
+TEST(SceneNav, AnnounceAndBackWiredByTheOverview) {
+  World w;
+  std::vector<std::string> announced;
+  auto room = w.start({.a = [&announced](rooms::RowA& a) {
+    a.announce = true;
+    a.onAnnounce = [&announced](const std::string& l) { announced.push_back(l); };
+    a.backWiring = rooms::BackWiring::ByOverview;
+    a.beforeBackPop = [] {};
+  }});
+  EXPECT_FALSE(room->child("backbtn")->visible);
+  EXPECT_TRUE(room->child("backbtn")->hasHandler(rt::EventType::Press, "backfun"));
+  w.press(room->child("hit2"));
+  EXPECT_TRUE(room->child("backbtn")->visible);
+  w.press(room->child("backbtn"));
+  EXPECT_EQ(room->currentLabel(), "bg1");
+  EXPECT_EQ(announced, (std::vector<std::string>{"bg1", "s5", "bg1"}));
+}
