@@ -1,0 +1,367 @@
+// Room 8's edge cases, played through the headless harness like the walkthrough,
+// with the room's flags set directly where a case needs a later state (the way
+// to it is the walkthrough's job).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rooms/level8/level8.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Presses that turn the dials of the lock at `lock` from face 1 to `answer`.
+Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
+  Lines out;
+  for (std::size_t k = 0; k < answer.size(); ++k)
+    for (int f = 1; f < answer[k]; ++f) out.push_back("press " + lock + ".z" + std::to_string(k + 1));
+  return out;
+}
+
+// The twelve swaps that bring the grid from its start to its goal.
+Lines solveGrid() {
+  const int swaps[][2] = {{2, 5}, {3, 5}, {4, 7}, {5, 8}, {4, 8}, {6, 10},
+                          {3, 6}, {3, 5}, {5, 8}, {5, 9}, {8, 11}, {5, 8}};
+  Lines out;
+  for (auto& s : swaps)
+    for (int c : s) out.push_back("press room.@puzzlearray.s" + std::to_string(c));
+  return out;
+}
+
+const Lines kNumberLock = turnTo("room.@puzzleh1", {6, 9, 7, 4});
+const Lines kGreenLock = turnTo("room.panel2_mc.greenbox.@puzzleh3", {3, 4, 1, 2});
+const Lines kShoeLock = turnTo("room.@puzzleh4", {2, 1, 4, 3});
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+class Room8 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
+    enterRoom();
+  }
+
+  // A fresh game, played from the play page to level 8's overview.
+  bool enterRoom() {
+    h_.reset();
+    h_ = std::make_unique<harness::Harness>();
+    h_->startGame();
+    return play({"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8",
+                 "wait 10", "expect room label bg1"});
+  }
+
+  // Runs script lines; the first unmet one fails the test and stops the rest.
+  bool play(const Lines& lines) {
+    for (const std::string& line : lines) {
+      auto o = h_->run(line);
+      if (!o) {
+        ADD_FAILURE() << line << ": " << o.message;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  room8::level8& room() {
+    auto r = std::dynamic_pointer_cast<room8::level8>(h_->find("room"));
+    if (!r) throw std::runtime_error("the current room is no level8");
+    return *r;
+  }
+  double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
+  int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
+
+  std::unique_ptr<harness::Harness> h_;
+};
+
+// --- back targets ----------------------------------------------------------------------
+
+struct BackCase {
+  const char* name;
+  std::function<void(room8::level8&)> flags;
+  Lines way;                  // to the scene
+  std::vector<const char*> backs;  // the scene shown after each back press
+};
+
+const BackCase kBackCases[] = {
+    {"a lock's solve shows s5, whose back is the overview", [](room8::level8& r) { r.ph2 = true; },
+     Lines{"press room.hit2", "press room.hita1", "wait 300"} + kNumberLock + Lines{"wait 300", "expect room label s5"},
+     {"bg1"}},
+    {"s3 backs to s5, then to the overview", {}, {"press room.hit2", "press room.hita1"}, {"s5", "bg1"}},
+    {"the flower's link in s43 leads to s7", [](room8::level8& r) { r.use4 = true; },
+     {"press room.hit4", "press room.passion.zoom", "expect room label s7"}, {"s43", "bg1"}},
+    {"the overview's flower leads to s7 too", [](room8::level8& r) { r.use4 = true; },
+     {"press room.hit1", "press room.backbtn", "press room.passion.zoom", "expect room label s7"}, {"s43", "bg1"}},
+    {"the overview's shoes lead to s19", [](room8::level8& r) { r.opencolors = true; },
+     {"press room.hit1", "press room.backbtn", "press room.shoes1.zooms", "expect room label s19"},
+     {"s10", "s43", "bg1"}},
+    {"the shoe lock's solve shows s10, whose back is s43", [](room8::level8& r) { r.openman = true; },
+     Lines{"press room.hit4", "press room.hita4", "press room.hita5", "wait 300"} + kShoeLock +
+         Lines{"wait 300", "expect room label s10"},
+     {"s43", "bg1"}},
+};
+
+TEST_F(Room8, BackLeadsToTheSceneBackTarget) {
+  for (const BackCase& c : kBackCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    if (c.flags) c.flags(room());
+    ASSERT_TRUE(play(c.way));
+    for (const char* label : c.backs) ASSERT_TRUE(play({"press room.backbtn", std::string("expect room label ") + label}));
+  }
+}
+
+// --- a solve voided by leaving within its 300 ms ---------------------------------------------
+
+struct VoidCase {
+  const char* name;
+  std::function<void(room8::level8&)> flags;
+  Lines solve;   // up to the solving press
+  Lines leave;   // within 300 ms of it
+  std::function<bool(room8::level8&)> solved;
+  Lines after;   // the puzzle shown anew, from its start
+};
+
+const VoidCase kVoidCases[] = {
+    {"number lock, back", [](room8::level8& r) { r.ph2 = true; },
+     Lines{"press room.hit2", "press room.hita1", "wait 300"} + kNumberLock, {"wait 299", "press room.backbtn"},
+     [](room8::level8& r) { return r.opennumber; },
+     {"expect room label s5", "expect room.hita1 visible", "expect room.cupboard1 frame 1", "press room.hita1",
+      "expect room.@puzzleh1.z1 frame 1"}},
+    {"colour grid, back", [](room8::level8& r) { r.opencolors = true; },
+     Lines{"press room.hit2", "press room.hita3", "wait 0"} + solveGrid(), {"wait 200", "press room.backbtn"},
+     [](room8::level8& r) { return r.openpaper; },
+     {"expect room label s5", "expect room.hita3 visible", "press room.hita3", "wait 0",
+      "expect room.@puzzlearray.s2 frame 5", "expect room.@puzzlearray.g1 frame 1"}},
+    {"green box lock, panel 2 closed", [](room8::level8& r) { r.use4 = true; },
+     Lines{"press room.hit5", "press room.object7", "press room.inventory.obj7", "wait 500",
+           "press room.panel2_mc.greenbox.greenbox1", "wait 300"} +
+         kGreenLock,
+     {"click room.panel2_mc.close2"}, [](room8::level8& r) { return r.openman; },
+     {"expect room.panel2_mc.greenbox frame 1", "wait 500", "press room.inventory.obj7", "wait 500",
+      "press room.panel2_mc.greenbox.greenbox1", "expect room.panel2_mc.greenbox.@puzzleh3.z1 frame 1"}},
+};
+
+TEST_F(Room8, LeavingWithin300msVoidsTheSolve) {
+  for (const VoidCase& c : kVoidCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());  // a fresh game for each case
+    c.flags(room());
+    const int ads = adRequests();
+    ASSERT_TRUE(play(c.solve));
+    EXPECT_EQ(adRequests(), ads + 1) << "the advert is asked for at the solve";
+    ASSERT_TRUE(play(c.leave));
+    ASSERT_TRUE(play({"wait 300"}));
+    EXPECT_FALSE(c.solved(room()));
+    ASSERT_TRUE(play(c.after));
+  }
+}
+
+// --- cupboards show frame 3 only when emptied ------------------------------------------------
+
+struct CupboardCase {
+  const char* name;
+  int cupboard;
+  std::function<void(room8::level8&)> open;
+  Lines take;
+  int frame;  // on the next entry of "s5" and on the overview
+};
+
+const CupboardCase kCupboards[] = {
+    {"cupboard 1, two of three", 1, [](room8::level8& r) { r.opennumber = true; },
+     {"press room.cupboard1.object3", "press room.cupboard1.object5"}, 2},
+    {"cupboard 1, all three", 1, [](room8::level8& r) { r.opennumber = true; },
+     {"press room.cupboard1.object3", "press room.cupboard1.object4", "press room.cupboard1.object5"}, 3},
+    {"cupboard 2, item 6 only", 2, [](room8::level8& r) { r.openlevel = true; }, {"press room.cupboard2.object6"}, 2},
+    {"cupboard 2, the coin only", 2, [](room8::level8& r) { r.openlevel = true; }, {"press room.cupboard2.coins5"}, 2},
+    {"cupboard 2, both", 2, [](room8::level8& r) { r.openlevel = true; },
+     {"press room.cupboard2.object6", "press room.cupboard2.coins5"}, 3},
+    {"cupboard 3, item 8", 3, [](room8::level8& r) { r.openpaper = true; }, {"press room.cupboard3.object8"}, 3},
+};
+
+TEST_F(Room8, CupboardShowsFrame3OnlyWhenEmptied) {
+  for (const CupboardCase& c : kCupboards) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    c.open(room());
+    ASSERT_TRUE(play(Lines{"press room.hit2"} + c.take + Lines{"press room.backbtn"}));
+    const std::string cupboard = "room.cupboard" + std::to_string(c.cupboard);
+    ASSERT_TRUE(play({"expect " + cupboard + " frame " + std::to_string(c.frame), "press room.hit2",
+                      "expect " + cupboard + " frame " + std::to_string(c.frame)}));
+  }
+}
+
+// --- coins, their counter and the pink box ----------------------------------------------------
+
+// Collects every coin but `coins4`, and item 8 with its pink box.
+const Lines kThreeCoinsAndBox = {
+    "press room.hit1", "press room.coins2", "press room.backbtn", "press room.hit4", "press room.coins3",
+    "press room.backbtn", "press room.hit2", "press room.cupboard2.coins5", "press room.cupboard3.object8",
+    "press room.backbtn"};
+
+TEST_F(Room8, CoinCounterAndPlacements) {
+  room().openlevel = room().openpaper = true;
+  ASSERT_TRUE(play(kThreeCoinsAndBox));
+  ASSERT_TRUE(play({"expect room.inventory.obj2.coin_txt text \"3\"", "expect room.inventory.obj2 y 0",
+                    "expect room.inventory.obj8 y 85.7"}));
+  // Before the fourth coin a coin target only clears the selection.
+  ASSERT_TRUE(play({"press room.inventory.obj8", "wait 500", "press room.inventory.obj2",
+                    "expect room.inventory.obj2 glow", "press room.panel3_mc.hitobj6",
+                    "expect room.inventory.obj2 noglow", "expect room.panel3_mc.hitobj6 visible",
+                    "expect room.panel3_mc.pinkbox.s1 frame 1", "expect room.inventory.obj2.coin_txt text \"3\"",
+                    "click room.panel3_mc.close3", "wait 500"}));
+  EXPECT_FALSE(room().use6);
+  ASSERT_TRUE(play({"press room.hit7", "press room.coins4", "expect room.inventory.obj2.coin_txt text \"4\"",
+                    "press room.backbtn", "press room.inventory.obj8", "wait 500"}));
+  const char* left[] = {"3", "2", "1"};
+  for (int t = 6; t <= 9; ++t) {
+    ASSERT_TRUE(play({"press room.inventory.obj2", "press room.panel3_mc.hitobj" + std::to_string(t), "wait 400"}));
+    if (t < 9) {
+      ASSERT_TRUE(play({std::string("expect room.inventory.obj2.coin_txt text \"") + left[t - 6] + "\""}));
+    }
+  }
+  ASSERT_TRUE(play({"expect room.inventory.obj2 hidden", "expect room.panel3_mc.pinkbox frame 2"}));
+  EXPECT_EQ(room().ggcout, 0);
+  EXPECT_FALSE(room().strip().holds(2));
+}
+
+TEST_F(Room8, CoinsPlacedWithin300msEachCheckTheBox) {
+  room().openlevel = room().openpaper = true;
+  ASSERT_TRUE(play(kThreeCoinsAndBox + Lines{"press room.hit7", "press room.coins4", "press room.backbtn",
+                                             "press room.inventory.obj8", "wait 500"}));
+  const int ads = adRequests();
+  for (int t = 6; t <= 9; ++t)
+    ASSERT_TRUE(play({"press room.inventory.obj2", "press room.panel3_mc.hitobj" + std::to_string(t), "wait 50"}));
+  ASSERT_TRUE(play({"wait 300", "expect room.panel3_mc.pinkbox frame 2"}));
+  // kept: every placement's check comes after the fourth coin and finds the box full
+  EXPECT_EQ(adRequests(), ads + 4);
+}
+
+TEST_F(Room8, PinkBoxKeepsItsStateBetweenOpeningsOfPanel3) {
+  room().openlevel = room().openpaper = true;
+  ASSERT_TRUE(play(kThreeCoinsAndBox + Lines{"press room.hit7", "press room.coins4", "press room.backbtn"}));
+  // Two coins, then the panel closed: item 8 shows those two slots filled.
+  ASSERT_TRUE(play({"press room.inventory.obj8", "wait 500", "press room.inventory.obj2",
+                    "press room.panel3_mc.hitobj6", "press room.inventory.obj2", "press room.panel3_mc.hitobj7",
+                    "wait 300", "click room.panel3_mc.close3", "wait 500", "expect room.inventory.obj8 visible",
+                    "expect room.inventory.obj8.s1 frame 2", "expect room.inventory.obj8.s2 frame 2",
+                    "expect room.inventory.obj8.s3 frame 1", "expect room.inventory.obj8 frame 1"}));
+  // The other two; the box opens; closed before the key is taken, item 8 stays.
+  ASSERT_TRUE(play({"press room.inventory.obj8", "wait 500", "expect room.panel3_mc.pinkbox.s2 frame 2",
+                    "press room.inventory.obj2", "press room.panel3_mc.hitobj8", "press room.inventory.obj2",
+                    "press room.panel3_mc.hitobj9", "wait 300", "expect room.panel3_mc.pinkbox frame 2",
+                    "click room.panel3_mc.close3", "wait 500", "expect room.inventory.obj8 visible",
+                    "expect room.inventory.obj8 frame 2"}));
+  // Opened again it shows the open box with the key; the key taken, the close
+  // releases item 8 once.
+  ASSERT_TRUE(play({"press room.inventory.obj8", "wait 500", "expect room.panel3_mc.pinkbox frame 2",
+                    "expect room.panel3_mc.pinkbox.object9 visible", "press room.panel3_mc.pinkbox.object9",
+                    "click room.panel3_mc.close3", "wait 500", "expect room.inventory.obj8 hidden",
+                    "expect room.inventory.obj9 y 0"}));
+  EXPECT_TRUE(room().a9);
+  EXPECT_EQ(room().strip().packed(), std::vector<int>{9});
+}
+
+// --- the green box closes again until its lock is solved ------------------------------------
+
+TEST_F(Room8, GreenBoxClosesAgainUntilItsLockIsSolved) {
+  room().use4 = true;
+  ASSERT_TRUE(play(Lines{"press room.hit5", "press room.object7", "press room.inventory.obj7", "wait 500",
+                    "press room.panel2_mc.greenbox.greenbox1", "expect room.panel2_mc.greenbox frame 2",
+                    "click room.panel2_mc.close2", "wait 500", "expect room.panel2_mc.greenbox frame 1",
+                    "expect room.inventory.obj7 frame 1", "press room.inventory.obj7", "wait 500",
+                    "expect room.panel2_mc.greenbox frame 1", "press room.panel2_mc.greenbox.greenbox1",
+                    "wait 300"} +
+                   kGreenLock +
+                   Lines{"wait 300", "expect room.panel2_mc.greenbox frame 3", "click room.panel2_mc.close2",
+                         "wait 500", "expect room.panel2_mc.greenbox frame 3", "expect room.inventory.obj7 frame 2",
+                         "press room.inventory.obj7", "wait 500", "expect room.panel2_mc.greenbox frame 3"}));
+  EXPECT_TRUE(room().openman);
+}
+
+// --- mend: a released item stays gone when its panel closes --------------------------------
+
+struct ReleaseCase {
+  const char* name;
+  std::function<void(room8::level8&)> flags;
+  Lines toLock;  // with the item and the coin item in the strip, on to the lock
+  Lines solve;
+  const char* item;  // pressed within 300 ms of the solve: its panel opens
+  const char* close;
+  int K;
+};
+
+const ReleaseCase kReleases[] = {
+    {"note and number lock", [](room8::level8& r) { r.ph2 = r.ph1 = true; },
+     {"press room.hit1", "press room.basket.object1", "press room.coins2", "press room.backbtn", "press room.hit2",
+      "press room.hita1", "wait 300"},
+     kNumberLock, "obj1", "panel1_mc.close1", 1},
+    {"green box and shoe lock", [](room8::level8& r) { r.openman = true; },
+     {"press room.hit5", "press room.object7", "press room.backbtn", "press room.hit1", "press room.coins2",
+      "press room.backbtn", "press room.hit4", "press room.hita4", "press room.hita5", "wait 300"},
+     kShoeLock, "obj7", "panel2_mc.close2", 7},
+};
+
+TEST_F(Room8, MendReleasedItemStaysGoneWhenItsPanelCloses) {
+  for (const ReleaseCase& c : kReleases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    c.flags(room());
+    ASSERT_TRUE(play(c.toLock + c.solve));
+    const std::string item = std::string("room.inventory.") + c.item;
+    ASSERT_TRUE(play({"wait 100", "press " + item, "expect " + item + " hidden", "wait 200"}));
+    EXPECT_FALSE(room().strip().holds(c.K)) << "the follow-up released it under the open panel";
+    ASSERT_TRUE(play({std::string("click room.") + c.close, "wait 500"}));
+    // Without the mend the item came back at its old place with no slot, over
+    // the coin item, and pressing there selected it and lit another's slot.
+    ASSERT_TRUE(play({"expect " + item + " hidden", "expect room.inventory.obj2 y 0",
+                      "press room.inventory.obj2", "expect room.inventory.pos1 glow"}));
+    EXPECT_EQ(room().itemUse().selectedId(), 2);
+    EXPECT_EQ(room().strip().packed(), std::vector<int>{2});
+  }
+}
+
+// --- mends at the end: the options panel in the end window, an abandoned end chain ----------
+
+// The key in the strip and the player in front of the keyhole.
+const Lines kAtTheKeyhole = {"press room.hit6", "press room.hita8", "press room.inventory.obj9"};
+
+TEST_F(Room8, MendOptionsOpenedInTheEndWindow) {
+  room().strip().store(9);
+  room().n9 = true;
+  ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 600", "click options", "wait 900",
+                                         "expect options hidden",  // `finendd` has run with the panel open
+                                         "click optionsPanel.closeOp", "wait 400", "expect page levelpage"}));
+  EXPECT_EQ(shell("optionsVar"), 0) << "later ticks of levels 1 to 10 would all be skipped";
+  const double seconds = shell("timeCount8");
+  ASSERT_TRUE(play({"wait 5000"}));
+  EXPECT_EQ(shell("timeCount8"), seconds) << "the close started a clock that nothing stops";
+}
+
+TEST_F(Room8, MendAbandonedEndChainActsNoMore) {
+  room().strip().store(9);
+  room().n9 = true;
+  ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 400", "click options",
+                                         "wait 500",  // the options panel slides in
+                                         "click optionsPanel.menuBtn", "expect page playPage", "wait 3000",
+                                         "expect page playPage"}));
+  EXPECT_EQ(shell("gameScore8"), 0) << "the keyhole and door stopped with their room";
+}
+
+TEST_F(Room8, MendEndChainAfterTheScoreMovesNoPage) {
+  room().strip().store(9);
+  room().n9 = true;
+  ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 1000", "click options", "wait 600",
+                                         "click optionsPanel.menuBtn", "expect page playPage", "wait 1000",
+                                         "expect page playPage"}));
+  EXPECT_GT(shell("gameScore8"), 0) << "the level was won before the player left";
+}
+
+}  // namespace
