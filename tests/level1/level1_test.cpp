@@ -1,0 +1,321 @@
+// Room 1's edge cases, played through the headless harness like the
+// walkthrough, with the room's flags set directly where a case needs a later
+// state (the way there is the walkthrough's job).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rooms/level1/level1.h"
+#include "tests/harness/harness.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Presses on `taps` (`s1`..) that bring the dials of a lock from face 1 to `answer`.
+Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
+  Lines out;
+  for (std::size_t k = 0; k < answer.size(); ++k)
+    for (int f = 1; f < answer[k]; ++f) out.push_back("press " + lock + ".s" + std::to_string(k + 1));
+  return out;
+}
+
+class Room1 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
+    ASSERT_TRUE(enterRoom());
+  }
+
+  // A fresh game, played from the play page to level 1's overview.
+  bool enterRoom() {
+    h_.reset();
+    h_ = std::make_unique<harness::Harness>();
+    h_->startGame();
+    Lines way{"wait 4500", "press play_btn"};
+    for (int step = 0; step < 5; ++step) way = way + Lines{"press prevlevel", "wait 1000"};
+    return play(way + Lines{"press coml.comlevel.levl1", "wait 10", "expect room label pg1"});
+  }
+
+  // Runs script lines; the first unmet one fails the test and stops the rest.
+  bool play(const Lines& lines) {
+    for (const std::string& line : lines) {
+      auto o = h_->run(line);
+      if (!o) {
+        ADD_FAILURE() << line << ": " << o.message;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  room1::level1& room() {
+    auto r = std::dynamic_pointer_cast<room1::level1>(h_->find("room"));
+    if (!r) throw std::runtime_error("the current room is no level1");
+    return *r;
+  }
+  int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
+  bool logged(const std::string& part) {
+    for (auto& line : h_->logLines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::unique_ptr<harness::Harness> h_;
+};
+
+// --- the whole room ---------------------------------------------------------------------
+
+// The walkthrough again, line by line, and then what only code can see: every
+// path of the scene table named a clip of the layout, and nothing was logged.
+TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
+  h_.reset();
+  h_ = std::make_unique<harness::Harness>();
+  h_->startGame();
+  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/walkthroughs/level1.txt");
+  ASSERT_TRUE(in) << "walkthrough not found";
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    auto o = h_->run(line);
+    ASSERT_TRUE(o) << "line " << n << ": " << o.message;
+  }
+  EXPECT_EQ(room().nav().missedPaths(), 0);
+  for (auto& l : h_->logLines()) ADD_FAILURE() << "logged: " << l;
+  EXPECT_TRUE(room().ph[32]);
+  EXPECT_EQ(room().backArray().front(), "pg1");  // kept: the stack is never cleared
+}
+
+// --- back button -----------------------------------------------------------------------------
+
+struct BackCase {
+  const char* name;
+  Lines way;
+  Lines backs;  // clicks and waits
+  const char* shown;
+};
+
+const BackCase kBackCases[] = {
+    {"two clicks within 100 ms go back two steps", {"press room.hit16", "press room.hits1"},
+     {"click room.back_btn", "wait 50", "click room.back_btn", "wait 50", "expect room label s16", "wait 50"}, "pg1"},
+    {"one click goes back one step, 100 ms later", {"press room.hit16", "press room.hits1"},
+     {"click room.back_btn", "wait 99", "expect room label s17", "wait 1"}, "s16"},
+    {"s22 goes back to s21", {"press room.hit19", "press room.hitu"}, {"click room.back_btn", "wait 100"}, "s21"},
+    {"s1 reached from s11 goes back to the overview", {"press room.hit11", "press room.hitmk"},
+     {"click room.back_btn", "wait 100"}, "pg1"},
+    {"a press is no click: nothing happens", {"press room.hit5"}, {"press room.back_btn", "wait 200"}, "s5"},
+};
+
+TEST_F(Room1, BackButtonActsAfter100msPerClick) {
+  for (const BackCase& c : kBackCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    ASSERT_TRUE(play(c.way + c.backs + Lines{std::string("expect room label ") + c.shown}));
+  }
+}
+
+// --- a lock's solve voided by leaving within its 100 ms ---------------------------------------
+
+struct VoidCase {
+  const char* name;
+  std::function<void(room1::level1&)> flags;
+  Lines way;     // to the lock, armed, one press short of its answer
+  Lines solve;   // the solving press, with whatever goes around it
+  int flag;      // `ph<flag>`, set by a solve that holds
+  bool solved;
+  Lines after;   // what the player sees then
+};
+
+const Lines kColourLock = Lines{"press room.hit4", "wait 300"} +
+                          Lines{"press room.pipe_mc.s1", "press room.pipe_mc.s1", "press room.pipe_mc.s1",
+                                "press room.pipe_mc.s2", "press room.pipe_mc.s2", "press room.pipe_mc.s3",
+                                "press room.pipe_mc.s4", "press room.pipe_mc.s4", "press room.pipe_mc.s4"};
+const Lines kDoorLock = Lines{"press room.hit19", "expect room.door_mc frame 2", "wait 300"} +
+                        turnTo("room.door_mc.doorlock", {5, 5, 5, 5, 4});
+void allRings(room1::level1& r) {
+  for (int k = 26; k <= 31; ++k) r.ph[static_cast<std::size_t>(k)] = true;
+}
+
+const VoidCase kVoidCases[] = {
+    {"back clicked 50 ms before the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
+     {"click room.back_btn", "wait 50", "press room.pipe_mc.s4", "wait 50", "expect room label pg1", "wait 100"},
+     4, false, {"press room.hit4", "expect room.pipe_mc frame 1", "expect room.pipe_mc.g1 frame 1"}},
+    {"back clicked right after the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
+     {"press room.pipe_mc.s4", "click room.back_btn", "wait 100"}, 4, true,
+     {"expect room label pg1", "expect room.color_mc frame 2", "press room.hit4", "expect room.pipe_mc frame 2"}},
+    {"the door lock left through the scene link at once", allRings, kDoorLock,
+     {"press room.door_mc.doorlock.s5", "press room.hitu", "wait 500"}, 32, false,
+     {"expect room label s22", "expect room.door_mc frame 2", "expect room.door_mc.doorlock.s1 frame 1"}},
+    {"the door lock left 100 ms later: too late to void", allRings, kDoorLock,
+     {"press room.door_mc.doorlock.s5", "wait 100", "press room.hitu"}, 32, true,
+     {"expect room label s22", "expect room.door_mc frame 4"}},
+};
+
+TEST_F(Room1, LeavingALockWithinItsFollowUpVoidsTheSolve) {
+  for (const VoidCase& c : kVoidCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    c.flags(room());
+    ASSERT_TRUE(play(c.way));
+    const int ads = adRequests();
+    ASSERT_TRUE(play(c.solve));
+    EXPECT_EQ(adRequests(), ads + 1);  // the advert is asked for either way
+    EXPECT_EQ(room().ph[static_cast<std::size_t>(c.flag)], c.solved);
+    ASSERT_TRUE(play(c.after));
+  }
+}
+
+// --- the jigsaw ---------------------------------------------------------------------------------
+
+struct DropCase {
+  const char* name;
+  std::string drop;  // how piece 7 is dropped
+  bool moved;        // it lies elsewhere while it slides back
+};
+
+const DropCase kMisses[] = {
+    {"over the neighbouring cell", "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt8", true},
+    {"on the bare wall", "drag room.puzzle_mc.jig.p7 900 560", true},
+    {"where it lay", "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.p7", false},
+};
+
+TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
+  for (const DropCase& c : kMisses) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+    ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "expect room.puzzle_mc frame 2"}));
+    auto piece = h_->find("room.puzzle_mc.jig.p7");
+    ASSERT_TRUE(piece);
+    const double x = piece->x, y = piece->y;
+    ASSERT_TRUE(play({c.drop, "wait 999"}));
+    EXPECT_TRUE(piece->visible);
+    EXPECT_EQ(x != piece->x || y != piece->y, c.moved);
+    ASSERT_TRUE(play({"wait 1"}));
+    EXPECT_DOUBLE_EQ(piece->x, x);
+    EXPECT_DOUBLE_EQ(piece->y, y);
+    ASSERT_TRUE(play({"expect room.puzzle_mc.jig.puz.lt7 frame 1", "expect room.puzzle_mc.jig.puz.lt8 frame 1",
+                      // then on its own cell it stays
+                      "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt7", "expect room.puzzle_mc.jig.p7 hidden",
+                      "expect room.puzzle_mc.jig.puz.lt7 frame 2"}));
+  }
+}
+
+TEST_F(Room1, APieceTakenAgainDuringItsSlideFollowsThePointer) {
+  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 560", "wait 500",
+                    "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt7", "wait 1000",
+                    "expect room.puzzle_mc.jig.p7 hidden", "expect room.puzzle_mc.jig.puz.lt7 frame 2"}));
+}
+
+// --- the box lock in the item panel -------------------------------------------------------------
+
+const Lines kTakeBox{"press room.hit7", "press room.bascut_mc.hitm6", "wait 300", "press room.bascut_mc.object12"};
+const Lines kBoxAnswer = turnTo("room.panel1_mc.box", {2, 8, 2, 3});
+
+TEST_F(Room1, ClosingThePanelSetsTheBoxLockBack) {
+  room().ph[9] = true;
+  ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12", "press room.panel1_mc.box.s1",
+                                    "press room.panel1_mc.box.s1", "press room.panel1_mc.box.s2",
+                                    "expect room.panel1_mc.box.s1 frame 3", "press room.panel1_mc.close1",
+                                    "expect room.panel1_mc hidden", "expect room.inventory.obj12 visible",
+                                    "expect room.inventory.obj12 frame 1", "press room.inventory.obj12",
+                                    "expect room.panel1_mc.box.s1 frame 1", "expect room.panel1_mc.box.s2 frame 1"}));
+  // From face 1 again, the answer opens it: the count was set back too.
+  ASSERT_TRUE(play(kBoxAnswer + Lines{"wait 100", "expect room.panel1_mc.box frame 3"}));
+  EXPECT_TRUE(room().ph[18]);
+}
+
+TEST_F(Room1, TheBoxLockStaysShutWhileThePipeIsClosed) {
+  ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12"} + kBoxAnswer +
+                   Lines{"wait 100", "expect room.panel1_mc.box frame 1", "expect room.panel1_mc.box.s2 frame 8"}));
+  EXPECT_EQ(adRequests(), 0);
+}
+
+TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
+  room().ph[9] = true;
+  ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12"} + kBoxAnswer +
+                   Lines{"wait 50", "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 1",
+                         "expect room.panel1_mc.box.s2 frame 1", "wait 50",
+                         "expect room.panel1_mc.box frame 3",  // kept: the box lock is never taken off
+                         "expect room.inventory.obj12 frame 1", "press room.inventory.obj12",
+                         "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 3"}));
+  EXPECT_TRUE(room().ph[18]);
+}
+
+// --- a release asked again for an item that has left (mended) ------------------------------------
+
+TEST_F(Room1, AReleaseForAnItemAlreadyGoneLeavesTheStripAlone) {
+  // Items 2, 3 and 5: item 2 in slot 1.
+  ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100",
+                    "press room.object3", "press room.hit17", "press room.object5", "click room.back_btn",
+                    "wait 100", "press room.hit12", "press room.inventory.obj2", "press room.mirror_mc.hiy_mc",
+                    "expect room.inventory.obj3 y 0", "expect room.inventory.obj5 y 88",
+                    // back at once, and in again before the mirror's step at 200 ms: a fresh mirror listens,
+                    // and `h2` is still set
+                    "click room.back_btn", "wait 100", "press room.hit12", "expect room.mirror_mc frame 1",
+                    "press room.mirror_mc.hiy_mc"}));
+  auto& strip = room().strip();
+  EXPECT_EQ(strip.packed(), (std::vector<int>{3, 5}));
+  EXPECT_TRUE(strip.holds(3));
+  EXPECT_TRUE(strip.holds(5));
+  ASSERT_TRUE(play({"expect room.inventory.obj3 visible", "expect room.inventory.obj3 y 0",
+                    "expect room.inventory.obj5 y 88"}));
+  EXPECT_TRUE(logged("release of item 2 asked again"));
+}
+
+// --- the end scene ---------------------------------------------------------------------------------
+
+const Lines kOpenDoor = kDoorLock + Lines{"press room.door_mc.doorlock.s5", "wait 100", "expect room.door_mc frame 4"};
+
+TEST_F(Room1, TheEndSceneHasNoBackButton) {
+  allRings(room());
+  ASSERT_TRUE(play(kOpenDoor + Lines{"wait 300", "expect room label end", "expect room.back_btn hidden",
+                                     "click room.back_btn", "wait 200", "expect room label end", "wait 200",
+                                     "expect page levelpage"}));
+}
+
+TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
+  allRings(room());
+  // Back at once, and in to the door again: it is restored open and asks for
+  // the end scene a second time, which is already shown.
+  ASSERT_TRUE(play(kOpenDoor + Lines{"click room.back_btn", "wait 100", "expect room label pg1", "press room.hit19",
+                                     "expect room.door_mc frame 4", "wait 200", "expect room label end", "wait 400",
+                                     "expect page levelpage", "wait 1000", "expect page levelpage"}));
+  EXPECT_FALSE(logged("no longer played"));  // one end chain only
+}
+
+// --- looks ------------------------------------------------------------------------------------------
+
+TEST_F(Room1, AnItemGrowsUnderThePointerAndShrinksWhenItLeaves) {
+  ASSERT_TRUE(play({"press room.object3", "move 1045 188", "expect room.inventory.obj3 scaleX 1.1",
+                    "expect room.inventory.obj3 scaleY 1.1", "move 500 500", "expect room.inventory.obj3 scaleX 1",
+                    "expect room.name_txt hidden"}));
+}
+
+TEST_F(Room1, TheItemSelectedBeforeKeepsAWhiteGlow) {
+  ASSERT_TRUE(play({"press room.object3", "press room.hit11", "press room.object2", "press room.inventory.obj3",
+                    "press room.inventory.obj2"}));
+  auto obj3 = h_->find("room.inventory.obj3");
+  auto obj2 = h_->find("room.inventory.obj2");
+  ASSERT_TRUE(obj3 && obj2 && obj3->glow && obj2->glow);
+  EXPECT_EQ(obj3->glow->color, 0xFFFFFFu);
+  EXPECT_DOUBLE_EQ(obj3->alpha, 1);
+  EXPECT_EQ(obj2->glow->color, 0xFFFF00u);
+  EXPECT_DOUBLE_EQ(obj2->alpha, 0.4);
+  EXPECT_TRUE(room().h[2]);
+  EXPECT_FALSE(room().h[3]);
+}
+
+}  // namespace
