@@ -23,8 +23,16 @@ int64_t steadyUs() {
 App::App(AppOptions options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) sdlFailure("SDL video does not start");
   const Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow("Escape", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
-                             options.height, flags);
+  int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED, w = options.width, h = options.height;
+  SDL_DisplayMode desktop;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    // Made at the screen's size, so it fills the screen even where no window
+    // manager carries out the full-screen request.
+    x = y = 0;
+    w = desktop.w;
+    h = desktop.h;
+  }
+  window_ = SDL_CreateWindow("Escape", x, y, w, h, flags);
   if (!window_) sdlFailure("no window");
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!sdlRenderer_) sdlFailure("no renderer");

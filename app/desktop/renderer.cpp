@@ -205,6 +205,9 @@ Rgba Renderer::defaultFill(const rt::DisplayObject& obj) {
 }
 
 void Renderer::draw(const rt::Stage& stage) {
+  // The whole output, whatever size the window had when the renderer was made
+  // (a full-screen window can grow after it without the renderer hearing of it).
+  SDL_RenderSetViewport(renderer_, nullptr);
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -68,8 +68,9 @@ std::string captionOf(const Drawn& d) {
   const auto& o = d.obj;
   if (dynamic_cast<const rt::TextField*>(&o)) return {};
   if (auto* c = o.look.captionFor(d.frame)) return *c;
-  if (!o.name.empty()) return d.frames > 1 ? o.name + " (" + std::to_string(d.frame) + ")" : o.name;
-  return o.className();
+  const std::string& who = o.name.empty() ? o.className() : o.name;
+  if (who.empty() || d.frames == 1) return who;
+  return who + " (" + std::to_string(d.frame) + ")";
 }
 
 uint64_t sceneDigest(const rt::Stage& stage) {

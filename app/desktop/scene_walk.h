@@ -32,8 +32,8 @@ class SceneVisitor {
 void walkScene(const rt::Stage& stage, SceneVisitor& visitor);
 
 // The caption an object shows: its look's caption for the current frame, or
-// else its instance name (with the frame number when it has more than one),
-// or else its class name; empty for a text field and a nameless plain shape.
+// else its instance name, or else its class name, with the frame number when
+// it has more than one; empty for a text field and a nameless plain shape.
 std::string captionOf(const Drawn& d);
 
 // A digest of everything the drawing reads. Equal digests draw the same

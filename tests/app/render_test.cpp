@@ -94,7 +94,7 @@ TEST(CaptionTest, CaptionComesFromTheLookThenTheName) {
     int frame;
     std::string name;
     std::string caption;
-  } cases[] = {{1, "dial", "dial (1)"}, {2, "dial", "seven"}, {3, "dial", "dial (3)"}, {3, "", "Dial"}};
+  } cases[] = {{1, "dial", "dial (1)"}, {2, "dial", "seven"}, {3, "dial", "dial (3)"}, {3, "", "Dial (3)"}};
   for (const auto& c : cases) {
     dial->gotoAndStop(c.frame);
     dial->name = c.name;
