@@ -3,6 +3,7 @@
 // to it is the walkthrough's job).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,6 +162,85 @@ TEST_F(Room8, LeavingWithin300msVoidsTheSolve) {
     ASSERT_TRUE(play({"wait 300"}));
     EXPECT_FALSE(c.solved(room()));
     ASSERT_TRUE(play(c.after));
+  }
+}
+
+// --- a puzzle solves only while its gate holds -------------------------------------------------
+
+struct GateCase {
+  const char* name;
+  std::function<void(room8::level8&)> almost;  // every flag of the gate but the last
+  std::function<void(room8::level8&)> gate;
+  Lines way;     // to the puzzle, ready for presses
+  Lines answer;  // from its start to its answer
+  Lines again;   // one more move that leaves it on its answer
+  std::function<bool(room8::level8&)> solved;
+};
+
+Lines times(int n, const std::string& line) { return Lines(static_cast<std::size_t>(n), line); }
+
+const GateCase kGates[] = {
+    {"number lock, the clue", {}, [](room8::level8& r) { r.ph2 = true; },
+     {"press room.hit2", "press room.hita1", "wait 300"}, kNumberLock, times(10, "press room.@puzzleh1.z1"),
+     [](room8::level8& r) { return r.opennumber; }},
+    {"symbol lock, the three stands", [](room8::level8& r) { r.use1 = r.use2 = true; },
+     [](room8::level8& r) { r.use3 = true; }, {"press room.hit2", "press room.hita2", "wait 300"},
+     turnTo("room.@puzzleh2", {3, 2, 1}), times(3, "press room.@puzzleh2.z3"),
+     [](room8::level8& r) { return r.openlevel; }},
+    {"green box lock, the flower", {}, [](room8::level8& r) { r.use4 = true; },
+     {"press room.hit5", "press room.object7", "press room.inventory.obj7", "wait 500",
+      "press room.panel2_mc.greenbox.greenbox1", "wait 300"},
+     kGreenLock, times(4, "press room.panel2_mc.greenbox.@puzzleh3.z2"),
+     [](room8::level8& r) { return r.openman; }},
+    {"shoe lock, the green box", {}, [](room8::level8& r) { r.openman = true; },
+     {"press room.hit4", "press room.hita4", "press room.hita5", "wait 300"}, kShoeLock,
+     times(4, "press room.@puzzleh4.z4"), [](room8::level8& r) { return r.opencolors; }},
+    // kept: a swap of two cells of one colour changes nothing but runs the goal test
+    {"colour grid, the shoes", {}, [](room8::level8& r) { r.opencolors = true; },
+     {"press room.hit2", "press room.hita3", "wait 0"}, solveGrid(),
+     {"press room.@puzzlearray.s1", "press room.@puzzlearray.s2"}, [](room8::level8& r) { return r.openpaper; }},
+};
+
+TEST_F(Room8, PuzzleSolvesOnlyWhileItsGateHolds) {
+  for (const GateCase& c : kGates) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    if (c.almost) c.almost(room());
+    const int ads = adRequests();
+    ASSERT_TRUE(play(c.way + c.answer + Lines{"wait 300"}));
+    EXPECT_FALSE(c.solved(room())) << "solved with its gate shut";
+    EXPECT_EQ(adRequests(), ads);
+    c.gate(room());
+    ASSERT_TRUE(play(c.again + Lines{"wait 300"}));
+    EXPECT_TRUE(c.solved(room()));
+    EXPECT_EQ(adRequests(), ads + 1);
+  }
+}
+
+// --- the grid's presses -----------------------------------------------------------------------
+
+struct GridCase {
+  const char* name;
+  std::vector<int> presses;
+  std::array<int, 6> frames;  // cells 1..5 after them (start 3, 5, 4, 4, 3)
+};
+
+const GridCase kGridCases[] = {
+    {"two neighbours swap", {1, 2}, {0, 5, 3, 4, 4, 3}},
+    {"a cell that is no neighbour only ends the choice", {1, 4}, {0, 3, 5, 4, 4, 3}},
+    {"and does not become the first cell", {1, 4, 2, 5}, {0, 3, 3, 4, 4, 5}},
+    {"the same cell twice ends the choice", {1, 1, 2, 4}, {0, 3, 4, 4, 5, 3}},
+};
+
+TEST_F(Room8, GridSwapsOnlyNeighbours) {
+  ASSERT_TRUE(play({"press room.hit2"}));
+  for (const GridCase& c : kGridCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(play({"press room.hita3", "wait 0"}));  // built anew, from the start colours
+    for (int k : c.presses) ASSERT_TRUE(play({"press room.@puzzlearray.s" + std::to_string(k)}));
+    for (int k = 1; k <= 5; ++k)
+      ASSERT_TRUE(play({"expect room.@puzzlearray.s" + std::to_string(k) + " frame " + std::to_string(c.frames[k])}));
+    ASSERT_TRUE(play({"press room.backbtn"}));
   }
 }
 
