@@ -54,16 +54,23 @@ R* parentAs(const rt::DisplayObject& child) {
   return p;
 }
 
-// The room a fitting clip belongs to, resolved once, on first use (when the clip
-// is placed and its first script runs): the clip then acts on the room it was
-// built in, never on a room started later. Null once that room is gone.
+// The room a fitting clip belongs to, resolved once: the clip then acts on the
+// room it was built in, never on a room started later. The room is the nearest
+// ancestor of class R (every fitting stands inside its room), else the shell's
+// `bgClip`; nothing is bound while neither gives one (a clip asked from inside
+// its constructor, off the stage). Null once that room is gone.
 template <class R>
 class BoundRoom {
  public:
   std::shared_ptr<R> get(const rt::DisplayObject& self) {
     if (!bound_) {
+      std::shared_ptr<R> found;
+      for (rt::Clip* p = self.parent(); p && !found; p = p->parent())
+        if (dynamic_cast<R*>(p)) found = std::static_pointer_cast<R>(p->self());
+      if (!found) found = roomPtrOf<R>(self);
+      if (!found) return nullptr;
       bound_ = true;
-      room_ = roomPtrOf<R>(self);
+      room_ = found;
     }
     return room_.lock();
   }

@@ -235,16 +235,29 @@ TEST(RoomAccess, RoomOfChecksTheClassAndBoundRoomStaysWithItsRoom) {
   World w;
   auto room = w.start();
   auto probe = std::make_shared<rt::Clip>();
-  room->addChild(probe);
+  rooms::BoundRoom<fixture::FixRoom> bound;
+  EXPECT_EQ(bound.get(*probe), nullptr);  // off the stage, as inside a constructor: nothing bound
+  EXPECT_FALSE(bound.bound());
+  room->clip("inventory")->addChild(probe);
   EXPECT_EQ(rooms::roomOf<fixture::FixRoom>(*probe), room.get());
   EXPECT_EQ(rooms::roomOf<fixture::FakeShell>(*probe), nullptr);
-  EXPECT_EQ(rooms::parentAs<fixture::FixRoom>(*probe), room.get());
-  rooms::BoundRoom<fixture::FixRoom> bound;
+  EXPECT_EQ(rooms::parentAs<fixture::FixRoom>(*probe), nullptr);
+  EXPECT_EQ(rooms::parentAs<rt::Clip>(*probe), room->clip("inventory").get());
   EXPECT_EQ(bound.get(*probe), room);
   auto later = std::make_shared<fixture::FixRoom>();
   w.shell->startRoom(later);
   EXPECT_EQ(bound.get(*probe), room);  // never the room started later
   EXPECT_EQ(rooms::roomOf<fixture::FixRoom>(*probe), later.get());
+  // a clip that first asks once the next room has started still finds its own
+  auto late = std::make_shared<rt::Clip>();
+  room->addChild(late);
+  rooms::BoundRoom<fixture::FixRoom> lateBound;
+  EXPECT_EQ(lateBound.get(*late), room);
+  // outside any room: the shell's current room
+  auto onShell = std::make_shared<rt::Clip>();
+  w.shell->addChild(onShell);
+  rooms::BoundRoom<fixture::FixRoom> shellBound;
+  EXPECT_EQ(shellBound.get(*onShell), later);
 }
 
 // When the start routine runs, by row: the first step of the overview's script
