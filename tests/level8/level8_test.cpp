@@ -278,6 +278,28 @@ TEST_F(Room8, CupboardShowsFrame3OnlyWhenEmptied) {
   }
 }
 
+// --- fittings ------------------------------------------------------------------------------------
+
+TEST_F(Room8, EachStandTakesOnlyItsItem) {
+  room().opennumber = true;
+  ASSERT_TRUE(play({"press room.hit2", "press room.cupboard1.object3", "press room.cupboard1.object5",
+                    "press room.backbtn", "press room.hit3", "press room.inventory.obj3", "press room.hitobj1",
+                    "expect room.pink1 frame 1", "expect room.hitobj1 visible", "expect room.inventory.obj3 visible",
+                    "expect room.inventory.obj3 noglow", "expect room.inventory.pos1 noglow",
+                    "press room.inventory.obj5", "press room.hitobj1", "expect room.pink1 frame 2",
+                    "expect room.inventory.obj3 y 0"}));
+  EXPECT_FALSE(room().use2);
+  EXPECT_EQ(room().itemUse().selectedId(), 0);
+}
+
+TEST_F(Room8, BasketStaysOpenWhenLeftBeforeTheNoteIsTaken) {
+  ASSERT_TRUE(play({"press room.hit1", "press room.basket.bascket1", "press room.backbtn",
+                    "expect room.basket frame 2", "expect room.basket.object1 visible", "press room.hit1",
+                    "expect room.basket frame 2", "expect room.basket.object1 visible", "press room.basket.object1",
+                    "press room.backbtn", "expect room.basket.object1 hidden", "press room.hit1",
+                    "expect room.basket.object1 hidden"}));
+}
+
 // --- coins, their counter and the pink box ----------------------------------------------------
 
 // Collects every coin but `coins4`, and item 8 with its pink box.
