@@ -254,7 +254,10 @@ rooms::RowB level1::rowB() {
     if (!m1) strip_.nextOn();
   };
   b.onSearchTaken = [slot6Empty](int) { slot6Empty(); };
-  b.onSearchFound = [slot6Taken](int) { slot6Taken(); };
+  b.onSearchFound = [this, slot6Taken](int k) {
+    space = k;
+    slot6Taken();
+  };
   b.onPassSearch = [slot6Empty](int j) {
     if (j) slot6Empty();
   };

@@ -81,7 +81,7 @@ class level1 : public rt::Clip {
   // --- strip, selection, releases, item panel ----------------------------------
   void addfun(const rt::Event& e) { strip_.pickup(e); }
   void addinventory(int K) { strip_.store(K); }
-  int getfreespace() { return space = strip_.getfreespace(); }
+  int getfreespace() { return strip_.getfreespace(); }
   void placeobj(rt::DisplayObject& item) { strip_.placeobj(item); }
   void move_inv() { strip_.compact(); }
   void movenext_inv(const rt::Event&) { strip_.forward(); }

@@ -179,9 +179,9 @@ define("hfgh45_902", 2, [0, 0, 460, 200], fill=FIT,
        captions={1: "four tiles: swap them", 2: "tiles in order; under them: 4 1 3 2"},
        children=[put(f"c{k}", "level1_tile", span=1, x=20 + (k - 1) * 110, y=60) for k in range(1, 5)])
 
-cells = [put(f"lt{k}", "level1_cell", x=20 + ((k - 1) % 6) * 40, y=20 + ((k - 1) // 6) * 40)
-         for k in range(1, 37)]
-define("level1_board", 1, [0, 0, 280, 280], fill="#a8a8a8", caption="board", children=cells)
+cells = [put(f"lt{k}", "level1_cell", x=20 + ((k - 1) % 6) * 40, y=20 + ((k - 1) // 6) * 40,
+             captions={1: str(k), 2: f"[{k}]"}) for k in range(1, 37)]
+define("level1_board", 1, [0, 0, 240, 240], fill="#a8a8a8", caption="board", children=cells)
 pieces = []
 for k in range(1, 37):
     t = ((k - 1) * 7) % 36  # tray place: never on the board
@@ -191,7 +191,7 @@ define("_89copy3_1069", 1, [0, 0, 1, 1], children=[put("puz", "level1_board", x=
 define("_9iyui8_994", 3, [0, 0, 880, 480], fill="#b8c0c8",
        captions={1: "socket panel", 2: "jigsaw", 3: "the picture is whole"},
        children=[put(f"p{k}", "level1_socket", span=1, x=40 + (k - 1) * 160, y=150,
-                     caption=f"socket for item {item}")
+                     captions={1: f"socket: item {item}", 2: f"item {item} in"})
                  for k, item in zip(range(1, 6), (8, 11, 9, 10, 7))] +
        [put("jig", "_89copy3_1069", span=2), put("object16", span=3, x=390, y=220, w=100, h=60,
                                                  caption="take item 16", fill=PICKUP)])
