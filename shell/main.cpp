@@ -129,6 +129,17 @@ void Main::leftPlayingPage() {
   optionsVar = false;
   if (!exitDialogShown_) showStopPanel(false);
   stopClock(lev);
+  keepLeftLevel();
+}
+
+void Main::keepLeftLevel() {
+  auto holder = clip("keptLevels");
+  auto container = std::move(playContainer_);
+  if (!holder || !container) return;
+  auto older = holder->children();
+  for (auto& o : older) holder->removeChild(o);
+  auto left = container->children();
+  for (auto& o : left) holder->addChild(o);
 }
 
 void Main::setUpStage() {
@@ -165,6 +176,7 @@ void Main::playfun() {
 
 void Main::playingPage() {
   stop();
+  playContainer_ = part("cont_mc");
   rt::setTimeout(10, guarded([](Main& m) { m.startFunc(); }));
   showStopPanel(false);
   if (auto ophide = part("ophide")) ophide->visible = false;

@@ -14,6 +14,10 @@
 //    (unless the exit dialog shows) and stops the clock of `lev`: an end chain
 //    that ran while the options panel was open would otherwise leave every later
 //    tick of levels 1 to 10 skipped and an interval that nothing stops.
+//  - The room (or module) of a playing page that was left is kept in the hidden
+//    holder `keptLevels` until the page is left again: it stays reachable through
+//    the display root, so an end trigger that fires after the player left still
+//    makes its score call and progress update, while it shows and takes nothing.
 //  - A clock the shell starts first stops the one stored for that level, and
 //    stops itself once something else has been stored in its place, so no level
 //    ever has two.
@@ -107,6 +111,7 @@ class Main : public rt::Clip {
   void page(int frame, void (Main::*script)());
   void enteredPage(int frame);
   void leftPlayingPage();
+  void keepLeftLevel();
   void setUpStage();
 
   // Page scripts.
@@ -137,6 +142,9 @@ class Main : public rt::Clip {
   bool stageSetUp_ = false;
   bool exitDialogShown_ = false;
   int shownPage_ = 1;
+  // `cont_mc` of the playing page shown, held so that its level can be kept
+  // once the page's move has taken the container away.
+  std::shared_ptr<rt::Clip> playContainer_;
   std::string optionsOpenedOn_;
 };
 

@@ -175,7 +175,53 @@ TEST(LevelStart, EveryStartBuildsANewRoomOnTopOfTheContainer) {
   EXPECT_NE(first, second);
   EXPECT_EQ(w.main->members().getRef("bgClip"), second);
   EXPECT_EQ(w.main->members().getRef("playedRoom"), second);
-  EXPECT_FALSE(first->onStage());
+  container = w.clipAt("cont_mc");
+  EXPECT_FALSE(container->contains(first.get()));
+  EXPECT_FALSE(w.shown("keptLevels"));  // the left room is kept hidden
+  EXPECT_TRUE(w.clipAt("keptLevels")->contains(first.get()));
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+TEST(EndPages, RoomSevenEndsOnTheScorePageWithItsScore) {
+  ShellWorld w;
+  w.startToPlayPage();
+  w.startLevel(7);
+  w.wait(7000);
+  w.room()->end("scorepage", /*incFirst=*/false);
+  EXPECT_EQ(w.main->currentLabel(), "addlevel");  // the page moves 400 ms later
+  w.wait(400);
+  ASSERT_EQ(w.main->currentLabel(), "scorepage");
+  EXPECT_EQ(w.textAt("levelscore_txt"), "714285");
+  EXPECT_EQ(w.ads().count("video-load"), 1);
+  w.press("more_btn");
+  EXPECT_EQ(w.browser().opened.back(), shell::linkAddress("makerPage"));
+  w.press("Rate_mc");
+  EXPECT_EQ(w.browser().opened.back(), shell::linkAddress("storePage"));
+  w.press("nextbtnn");
+  EXPECT_EQ(w.main->currentLabel(), "levelpage");
+}
+
+TEST(EndPages, TheFinalPageOpensTheStorePageOnEveryEntry) {
+  ShellWorld w;
+  w.startToPlayPage();
+  w.startLevel(9);
+  w.wait(3000);
+  w.room()->end("escapepage", /*incFirst=*/false);
+  w.wait(400);
+  ASSERT_EQ(w.main->currentLabel(), "escapepage");
+  EXPECT_EQ(w.browser().opened, std::vector<std::string>{shell::linkAddress("storePage")});
+  EXPECT_EQ(w.textAt("totaltime_mc"), "00:03");
+  EXPECT_EQ(w.textAt("totalscore_mc"), std::to_string(5000000 / 3));
+  w.wait(200);
+  w.press("Again_btn");
+  w.main->gotoAndStop("escapepage");
+  EXPECT_EQ(w.browser().opened.size(), 2u);
+  EXPECT_EQ(w.ads().count("video-show"), 1);  // the second request shows the loaded video
 }
 
 }  // namespace
