@@ -67,7 +67,6 @@ TEST_F(CurlHttpTest, EveryFaultEndsAsAFailureWithinItsBound) {
   server.serve("/missing", "gone", 404);
   server.serve("/broken", "oops", 500);
   server.serve("/big", std::string((16u << 20) + 1, 'x'));
-  server.serveEndless("/endless");
   struct Case {
     const char* what;
     std::string url;
@@ -79,7 +78,6 @@ TEST_F(CurlHttpTest, EveryFaultEndsAsAFailureWithinItsBound) {
       {"server error", server.url("/broken"), "HTTP status 500"},
       {"never answers", silent.host() + "/games/halvisto/level10", "timed out"},
       {"body one byte past 16 MiB", server.url("/big"), "larger than 16777216 bytes"},
-      {"body that never ends", server.url("/endless"), "larger than 16777216 bytes"},
       {"not an HTTP address", "file:///etc/hostname", "rotocol"},
   };
   for (auto& c : cases) {
@@ -95,7 +93,7 @@ TEST_F(CurlHttpTest, EveryFaultEndsAsAFailureWithinItsBound) {
   }
 }
 
-TEST_F(CurlHttpTest, ABodyOfExactlyTheCapIsDelivered) {
+TEST_F(CurlHttpTest, TheSizeCapHoldsAtItsLimit) {
   CurlHttp::Limits small = shortLimits();
   small.maxBytes = 1000;
   http = std::make_unique<CurlHttp>(small);
@@ -108,6 +106,12 @@ TEST_F(CurlHttpTest, ABodyOfExactlyTheCapIsDelivered) {
   auto past = fetch(server.url("/past-cap"));
   ASSERT_TRUE(past);
   EXPECT_FALSE(past->ok);
+  // A body without a length is cut off as it passes the cap.
+  server.serveEndless("/endless");
+  auto endless = fetch(server.url("/endless"));
+  ASSERT_TRUE(endless);
+  EXPECT_FALSE(endless->ok);
+  EXPECT_NE(endless->error.find("larger than 1000 bytes"), std::string::npos) << endless->error;
 }
 
 TEST_F(CurlHttpTest, RequestsRunSideBySide) {
