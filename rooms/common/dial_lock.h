@@ -37,12 +37,12 @@ struct RowD {
   rt::EventType event = rt::EventType::Press;
   std::string pressKey = "click_fun1";
   std::optional<std::string> tapPrefix{};  // taps `s1`.. turn the dials (room 1 `puzzle1`)
-  std::vector<int> answer{};  // element 0 unused
+  std::vector<int> answer{};               // element 0 unused
   std::function<int(int k)> answerOf{};    // instead of `answer` (room 7 `asol2`)
   DialMode mode = DialMode::CounterGatePerDial;
-  Cond gate{};  // empty: none
+  Cond gate{};           // empty: none
   int armDelayMs = 300;  // < 0: armed only by arm()
-  Cond armWhile{};  // empty: always
+  Cond armWhile{};       // empty: always
   OnSolve onSolve = OnSolve::DisarmAll;
   bool ad = true;
   int followUpMs = 300;  // 0: at once

@@ -52,8 +52,8 @@ struct StorageGuard {  // item `item` is not stored again while *counter > above
 struct RowB {
   std::string strip = "inventory";  // below the room
   std::string slotPrefix = "pos";
-  int slots = 30;    // S
-  int markers = 0;   // slot markers moved by the pager (0: S)
+  int slots = 30;   // S
+  int markers = 0;  // slot markers moved by the pager (0: S)
   std::string itemPrefix = "obj";
   int items = 9;
   std::string slotItemField = "objId";  // or "objectId"
@@ -77,11 +77,11 @@ struct RowB {
   double offAlpha = 0.5;
   double offAlphaDeep = 0.58;
 
-  std::function<void(int K)> afterPickup{};            // room 2 `hvj`, room 6 `onevar`
-  std::function<void(int j)> onPassSearch{};           // every pass, after the search (j = 0: none)
-  std::function<void()> onPassEnd{};                   // every pass, at its end
-  std::function<void(int k)> onSearchTaken{};          // slot search passing a taken slot
-  std::function<void(int k)> onSearchFound{};          // slot search after marking slot k
+  std::function<void(int K)> afterPickup{};    // room 2 `hvj`, room 6 `onevar`
+  std::function<void(int j)> onPassSearch{};   // every pass, after the search (j = 0: none)
+  std::function<void()> onPassEnd{};           // every pass, at its end
+  std::function<void(int k)> onSearchTaken{};  // slot search passing a taken slot
+  std::function<void(int k)> onSearchFound{};  // slot search after marking slot k
 };
 
 class InventoryStrip {
@@ -131,15 +131,15 @@ class InventoryStrip {
   std::shared_ptr<rt::Clip> stripClip() const;
   std::shared_ptr<rt::DisplayObject> slot(int k) const;
   std::shared_ptr<rt::DisplayObject> item(int K) const;
-  bool slotTaken(int k) const;  // free == 1
-  int itemIn(int k) const;      // the slot's item field
-  int slotOf(int K) const;      // the item's slot field
-  bool holds(int K) const;      // the item is in the strip now
+  bool slotTaken(int k) const;      // free == 1
+  int itemIn(int k) const;          // the slot's item field
+  int slotOf(int K) const;          // the item's slot field
+  bool holds(int K) const;          // the item is in the strip now
   std::vector<int> packed() const;  // items of slots 1.. in order, up to the first empty slot
 
   // Pager state.
   int scount1 = 0, scount2 = 0, scount3 = 0;
-  std::array<bool, 6> inVar{};  // inVar[1..5]
+  std::array<bool, 6> inVar{};     // inVar[1..5]
   std::vector<double> xpos, ypos;  // homes, index = slot number
 
  private:

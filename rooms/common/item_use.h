@@ -20,7 +20,7 @@ struct UsePair {
   int item = 0;
   int target = 0;    // first target number
   int targetTo = 0;  // last target number (0: only `target`)
-  Cond extra{};  // empty: always
+  Cond extra{};      // empty: always
   std::function<void()> steps{};
 };
 
@@ -32,16 +32,16 @@ struct OneShot {
 
 struct PanelSpec {
   int item = 0;
-  std::string panel{};  // below the room
+  std::string panel{};        // below the room
   std::string closeButton{};  // below the panel
   rt::EventType closeEvent = rt::EventType::Click;
-  std::string closeKey{};  // "close1func"
+  std::string closeKey{};                // "close1func"
   std::optional<rt::Point> openStart{};  // else opens from where it stands
   rt::Point openAt{507.85, 329.5};
   double inSec = 0.5;
   rt::Point closedAt{507.85, -445.5};
   double outSec = 0.5;
-  bool hideOnClose = false;  // hidden instead of moved out (room 1)
+  bool hideOnClose = false;            // hidden instead of moved out (room 1)
   std::function<void()> closeSteps{};  // the room's own close steps
 };
 
@@ -54,7 +54,7 @@ enum class PrevLook {
 struct RowC {
   std::string selectKey = "selectfn";
   rt::EventType selectEvent = rt::EventType::Press;
-  std::string itemPrefix = "obj";  // the item's number after it
+  std::string itemPrefix = "obj";    // the item's number after it
   std::optional<double> selAlpha{};  // alpha of the selected item
   std::optional<rt::Glow> itemGlow{}, slotGlow{};
   std::optional<rt::Glow> prevGlow{};  // KeepPrevWhite

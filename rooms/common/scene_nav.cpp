@@ -38,8 +38,12 @@ rt::Handler SceneNav::link(const std::string& label) {
 void SceneNav::enter(std::size_t i) {
   const Scene& s = row_.scenes[i];
   switch (s.kind) {
-    case SceneKind::Overview: enterOverview(s); break;
-    case SceneKind::CloseUp: enterCloseUp(s); break;
+    case SceneKind::Overview:
+      enterOverview(s);
+      break;
+    case SceneKind::CloseUp:
+      enterCloseUp(s);
+      break;
     case SceneKind::Plain:
       room_.stop();
       applySteps(s.steps);
@@ -95,8 +99,7 @@ std::shared_ptr<rt::DisplayObject> SceneNav::at(const std::string& path, const c
   auto obj = room_.find(path);
   if (!obj) {
     ++missed_;
-    rt::log(std::string("scene \"") + room_.currentLabel() + "\": no \"" + path + "\" for step " + what +
-            "; skipped");
+    rt::log(std::string("scene \"") + room_.currentLabel() + "\": no \"" + path + "\" for step " + what + "; skipped");
   }
   return obj;
 }
@@ -221,8 +224,7 @@ void SceneNav::endChainMiddle() {
 void SceneNav::endChainFinish() {
   // An abandoned room must not pull the player out of another page or level.
   if (!isPlayedRoom(room_)) {
-    rt::log("end chain of \"" + room_.className() + "\": room no longer played; \"" + row_.endPage +
-            "\" not shown");
+    rt::log("end chain of \"" + room_.className() + "\": room no longer played; \"" + row_.endPage + "\" not shown");
     return;
   }
   showShellPage(room_, row_.endPage);

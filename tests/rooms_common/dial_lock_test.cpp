@@ -1,10 +1,11 @@
 // The dial lock's modes on room 8's `puzzleh1` row (z1..z4, 10 faces, answer
 // 6 9 7 4, armed after 300 ms, follow-up 300 ms later), placed in "s3" of the
 // fixture room and played with presses.
+#include "rooms/common/dial_lock.h"
+
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "rooms/common/dial_lock.h"
 
 using fixture::World;
 using rooms::DialMode;
@@ -122,12 +123,24 @@ TEST(DialLock, Modes) {
         case Op::Turn:
           for (int i = 0; i < op.b; ++i) w.press(last.lock()->child("z" + std::to_string(op.a)));
           break;
-        case Op::Wait: w.sched().advanceMs(op.a); break;
-        case Op::GateOn: gate = true; break;
-        case Op::Leave: w.press(room->child("backbtn")); break;
-        case Op::Arm: last.lock()->lock.arm(); break;
-        case Op::ExpectFollowUps: ASSERT_EQ(followUpCount, op.a); break;
-        case Op::ExpectAds: ASSERT_EQ(w.shell->ads, op.a); break;
+        case Op::Wait:
+          w.sched().advanceMs(op.a);
+          break;
+        case Op::GateOn:
+          gate = true;
+          break;
+        case Op::Leave:
+          w.press(room->child("backbtn"));
+          break;
+        case Op::Arm:
+          last.lock()->lock.arm();
+          break;
+        case Op::ExpectFollowUps:
+          ASSERT_EQ(followUpCount, op.a);
+          break;
+        case Op::ExpectAds:
+          ASSERT_EQ(w.shell->ads, op.a);
+          break;
       }
     }
     EXPECT_EQ(followUpCount, c.followUps);

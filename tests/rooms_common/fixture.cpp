@@ -15,15 +15,21 @@ RowA FixRoom::rowA(const Tweaks& t) {
     return Wire{name, rt::EventType::Press, "addfun", [this](const rt::Event& e) { strip.pickup(e); }};
   };
   a.scenes = {
-      {"bg1", SceneKind::Overview, std::nullopt,
+      {"bg1",
+       SceneKind::Overview,
+       std::nullopt,
        {FrameIf{"cupboard1", 2, flag(opennumber)}, FrameIf{"cupboard1", 3, all(n[3], n[4], n[5])},
         HideIf{"coins2", flag(n[2])}}},
-      {"s1", SceneKind::CloseUp, "bg1",
+      {"s1",
+       SceneKind::CloseUp,
+       "bg1",
        {pickup("object3"), HideIf{"object3", flag(n[3])}, pickup("object4"), HideIf{"object4", flag(n[4])},
         pickup("object5"), HideIf{"object5", flag(n[5])}, pickup("object1"), HideIf{"object1", flag(n[1])},
         pickup("object7"), HideIf{"object7", flag(n[7])}, pickup("object8"), HideIf{"object8", flag(n[8])}}},
       {"s3", SceneKind::CloseUp, "s5", {}},
-      {"s5", SceneKind::CloseUp, "bg1",
+      {"s5",
+       SceneKind::CloseUp,
+       "bg1",
        {Wire{"hita1", rt::EventType::Press, "hita1fun",
              [this](const rt::Event&) {
                ++hita1Presses;
@@ -31,7 +37,9 @@ RowA FixRoom::rowA(const Tweaks& t) {
              }},
         HideIf{"hita1", flag(opennumber)}, FrameIf{"cupboard1", 2, flag(opennumber)},
         FrameIf{"cupboard1", 3, all(n[3], n[4], n[5])}}},
-      {"s4", SceneKind::CloseUp, "bg1",
+      {"s4",
+       SceneKind::CloseUp,
+       "bg1",
        {Wire{"hitobj1", rt::EventType::Press, "hitfunction", [this](const rt::Event& e) { use.use(e); }},
         FrameIf{"pink1", 2, flag(use1)}, HideIf{"hitobj1", flag(use1)},
         Wire{"hitobj2", rt::EventType::Press, "hitfunction", [this](const rt::Event& e) { use.use(e); }},
@@ -76,14 +84,22 @@ RowC FixRoom::rowC(const Tweaks& t) {
   c.slotGlow = white;
   c.glowRange = 9;
   c.pairs = {
-      {5, 1, 0, {}, [this] {
+      {5,
+       1,
+       0,
+       {},
+       [this] {
          use1 = true;
          clip("pink1")->gotoAndStop(2);
          child("hitobj1")->visible = false;
          use.release(5);
          use.ad();
        }},
-      {3, 2, 0, {}, [this] {
+      {3,
+       2,
+       0,
+       {},
+       [this] {
          use2 = true;
          child("hitobj2")->visible = false;
          use.release(3);

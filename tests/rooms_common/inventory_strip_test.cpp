@@ -66,10 +66,14 @@ TEST(InventoryStrip, ReleaseAtEachPosition) {
     bool next;
   };
   const Case cases[] = {
-      {6, 1, {2, 3, 4, 5, 6}, false},       {6, 2, {1, 3, 4, 5, 6}, false},
-      {6, 6, {1, 2, 3, 4, 5}, false},       {7, 1, {2, 3, 4, 5, 6, 7}, true},
-      {7, 4, {1, 2, 3, 5, 6, 7}, true},     {7, 7, {1, 2, 3, 4, 5, 6}, true},
-      {3, 2, {1, 3}, false},                {1, 1, {}, false},
+      {6, 1, {2, 3, 4, 5, 6}, false},
+      {6, 2, {1, 3, 4, 5, 6}, false},
+      {6, 6, {1, 2, 3, 4, 5}, false},
+      {7, 1, {2, 3, 4, 5, 6, 7}, true},
+      {7, 4, {1, 2, 3, 5, 6, 7}, true},
+      {7, 7, {1, 2, 3, 4, 5, 6}, true},
+      {3, 2, {1, 3}, false},
+      {1, 1, {}, false},
       {12, 6, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}, true},
   };
   for (const Case& c : cases) {
@@ -259,8 +263,11 @@ TEST(InventoryStrip, TwoFixedPages) {
                          b.slots = b.range = b.passes = 10;
                          b.rules = rooms::PassRules::Own;
                          b.checkoutC.reset();
-                         b.pager = rooms::PagerRow{.limit = 1, .checkout = rooms::Checkout::None,
-                                                   .forwardSlots = 10, .backFrom = 10, .parking = {-0.45, -706},
+                         b.pager = rooms::PagerRow{.limit = 1,
+                                                   .checkout = rooms::Checkout::None,
+                                                   .forwardSlots = 10,
+                                                   .backFrom = 10,
+                                                   .parking = {-0.45, -706},
                                                    .looks = rooms::PagerLooks::None};
                        }});
   hold(*room, 7);

@@ -1,9 +1,10 @@
+#include "common/random_number.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
-#include "common/random_number.h"
 #include "runtime/runtime.h"
 
 using common::randomNumber;
@@ -29,8 +30,12 @@ TEST(RandomNumber, GenerateRandomGivesEachNumberOnce) {
     std::vector<int> values;
   };
   const Case cases[] = {
-      {5, 5, {5}}, {5, 4, {}}, {-2, 1, {-2, -1, 0, 1}}, {1, 16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-      {2147483646, 2147483647, {2147483646, 2147483647}}, {-2147483647 - 1, -2147483647, {-2147483647 - 1, -2147483647}},
+      {5, 5, {5}},
+      {5, 4, {}},
+      {-2, 1, {-2, -1, 0, 1}},
+      {1, 16, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+      {2147483646, 2147483647, {2147483646, 2147483647}},
+      {-2147483647 - 1, -2147483647, {-2147483647 - 1, -2147483647}},
   };
   for (uint32_t seed : {1u, 7u, 12345u}) {
     Seeded s(seed);
@@ -86,7 +91,8 @@ TEST(RandomNumber, RandomizeDropsAnEmptyFirstElement) {
       {"empty text first", {std::string(""), std::string("a"), std::string("b")}, {std::string("a"), std::string("b")}},
       {"zero first", {0.0, 7.0, 8.0}, {7.0, 8.0}},
       {"false first", {false, 7.0}, {7.0}},
-      {"empty text inside", {std::string("x"), std::string(""), std::string("y")},
+      {"empty text inside",
+       {std::string("x"), std::string(""), std::string("y")},
        {std::string("x"), std::string(""), std::string("y")}},
       {"null first", {nullptr, 1.0}, {nullptr, 1.0}},
       {"object first", {std::static_pointer_cast<void>(obj), 1.0}, {std::static_pointer_cast<void>(obj), 1.0}},
@@ -99,7 +105,8 @@ TEST(RandomNumber, RandomizeDropsAnEmptyFirstElement) {
     auto out = randomNumber::randomize(c.list);
     EXPECT_EQ(c.list, before) << c.name;
     ASSERT_EQ(out.size(), c.kept.size()) << c.name;
-    for (const V& v : c.kept) EXPECT_EQ(std::count(out.begin(), out.end(), v), std::count(c.kept.begin(), c.kept.end(), v)) << c.name;
+    for (const V& v : c.kept)
+      EXPECT_EQ(std::count(out.begin(), out.end(), v), std::count(c.kept.begin(), c.kept.end(), v)) << c.name;
   }
 }
 

@@ -31,9 +31,8 @@ TEST(SceneNav, BackStackTopIsAlwaysTheCurrentBackTarget) {
   };
   const Act script[] = {
       {"hit2", "s5"},  {"hita1", "s3"}, {"show:s5", "s5"},  // a lock in "s3" solved: "s5" pushes "bg1"
-      {"back", "bg1"}, {"hit2", "s5"},  {"hita1", "s3"},    {"back", "s5"},
-      {"back", "bg1"}, {"hit1", "s1"},  {"back", "bg1"},    {"show:s16", "s16"},
-      {"back", "s15"}, {"back", "bg1"},
+      {"back", "bg1"}, {"hit2", "s5"},  {"hita1", "s3"},     {"back", "s5"},  {"back", "bg1"},
+      {"hit1", "s1"},  {"back", "bg1"}, {"show:s16", "s16"}, {"back", "s15"}, {"back", "bg1"},
   };
   for (const Act& a : script) {
     const std::string what = a.what;
@@ -139,14 +138,14 @@ TEST(SceneNav, HotspotWithEmptyTableEntryDoesNothing) {
 TEST(SceneNav, StartRoutineOnceGuardWithSeveralPendingTimers) {
   World w;
   auto room = std::make_shared<fixture::FixRoom>();
-  w.shell->startRoom(room);                // first entry: one timer pending
+  w.shell->startRoom(room);  // first entry: one timer pending
   room->nav.showScene("s5");
-  room->nav.showScene("bg1");              // second
+  room->nav.showScene("bg1");  // second
   room->nav.showScene("s5");
-  room->nav.showScene("bg1");              // third
+  room->nav.showScene("bg1");  // third
   room->child("stop_mc")->visible = true;
   w.shell->child("ophide")->visible = true;
-  EXPECT_EQ(room->startCalls, 0);          // nothing runs inside the caller
+  EXPECT_EQ(room->startCalls, 0);  // nothing runs inside the caller
   w.sched().runDue();
   EXPECT_EQ(room->startCalls, 3);
   EXPECT_EQ(room->onceCalls, 1);
