@@ -164,8 +164,8 @@ void ItemUse::setPanelOpen(bool open) {
 }
 
 void ItemUse::openPanel(int K) {
-  const PanelSpec* spec = panelOf(K);
-  auto panel = spec ? room_.find(spec->panel) : nullptr;
+  const PanelSpec* def = panelOf(K);
+  auto panel = def ? room_.find(def->panel) : nullptr;
   if (!panel) {
     rt::log("item use: no panel for item " + std::to_string(K));
     return;
@@ -176,33 +176,33 @@ void ItemUse::openPanel(int K) {
   setPanelOpen(true);
   if (auto it = strip_.item(K)) it->visible = false;
   panel->visible = true;
-  if (spec->openStart) panel->x = spec->openStart->x, panel->y = spec->openStart->y;
-  rt::tweenTo(panel, spec->inSec, rt::TweenVars{.x = spec->openAt.x, .y = spec->openAt.y});
-  auto close = panel->isClip() ? std::static_pointer_cast<rt::Clip>(panel)->find(spec->closeButton) : nullptr;
+  if (def->openStart) panel->x = def->openStart->x, panel->y = def->openStart->y;
+  rt::tweenTo(panel, def->inSec, rt::TweenVars{.x = def->openAt.x, .y = def->openAt.y});
+  auto close = panel->isClip() ? std::static_pointer_cast<rt::Clip>(panel)->find(def->closeButton) : nullptr;
   if (!close) {
-    rt::log("item use: panel \"" + spec->panel + "\" has no close button \"" + spec->closeButton + "\"");
+    rt::log("item use: panel \"" + def->panel + "\" has no close button \"" + def->closeButton + "\"");
     return;
   }
   close->buttonMode = true;
-  close->on(spec->closeEvent, spec->closeKey, [this, K](const rt::Event&) { closePanel(K); });
+  close->on(def->closeEvent, def->closeKey, [this, K](const rt::Event&) { closePanel(K); });
 }
 
 void ItemUse::closePanel(int K) {
-  const PanelSpec* spec = panelOf(K);
-  auto panel = spec ? room_.find(spec->panel) : nullptr;
+  const PanelSpec* def = panelOf(K);
+  auto panel = def ? room_.find(def->panel) : nullptr;
   if (!panel) {
     rt::log("item use: no panel for item " + std::to_string(K));
     return;
   }
   showShellPart(room_, row_.ophide, false);
-  if (spec->hideOnClose)
+  if (def->hideOnClose)
     panel->visible = false;
   else
-    rt::tweenTo(panel, spec->outSec, rt::TweenVars{.x = spec->closedAt.x, .y = spec->closedAt.y});
+    rt::tweenTo(panel, def->outSec, rt::TweenVars{.x = def->closedAt.x, .y = def->closedAt.y});
   if (row_.clearSelOnClose) dummy = nullptr;
   if (auto b = room_.find(row_.backdrop)) b->visible = false;
   setPanelOpen(false);
-  if (spec->closeSteps) spec->closeSteps();
+  if (def->closeSteps) def->closeSteps();
   if (row_.clearLooksOnClose) clearLooks();
 }
 
