@@ -296,6 +296,194 @@ TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
   EXPECT_FALSE(logged("no longer played"));  // one end chain only
 }
 
+// --- the end chain and the options panel (mended in the shell) ------------------------------------
+
+struct OptionsCase {
+  const char* name;
+  Lines meanwhile;  // from the door's frame 4
+  Lines after;
+};
+
+const OptionsCase kOptionsCases[] = {
+    {"the panel left open: the level-select page still comes, with the clock free again",
+     {"click options", "wait 300", "expect room label end", "wait 400"},
+     {"expect page levelpage", "expect shell optionsVar 0"}},
+    {"left through the panel's level select: the end chain moves no page of the next level",
+     {"click options", "wait 500", "click optionsPanel.levelSelectBtn", "expect page levelpage",
+      "press coml.comlevel.levl1", "wait 10", "expect room label pg1"},
+     {"wait 1000", "expect page addlevel", "expect room label pg1"}},
+};
+
+TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
+  for (const OptionsCase& c : kOptionsCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    allRings(room());
+    ASSERT_TRUE(play(kOpenDoor + c.meanwhile + c.after));
+  }
+}
+
+// --- scenes ---------------------------------------------------------------------------------------
+
+struct HotspotCase {
+  int hotspot;
+  const char* label;
+  int entryFlag;  // `ph<entryFlag>` set by the entry itself; 0: none
+};
+
+const HotspotCase kHotspots[] = {
+    {1, "s1", 0},   {2, "s2", 0},   {3, "s3", 3},   {4, "s4", 0},   {5, "s5", 0},   {6, "s6", 0},   {7, "s7", 0},
+    {8, "s8", 11},  {9, "s9", 0},   {10, "s10", 0}, {11, "s11", 0}, {12, "s12", 0}, {13, "s13", 0}, {14, "s14", 5},
+    {15, "s15", 0}, {16, "s16", 0}, {17, "s18", 0}, {18, "s20", 0}, {19, "s21", 0}, {20, "s19", 0},
+};
+
+TEST_F(Room1, HotspotsLeadToTheirScenesAndBackToTheOverview) {
+  const double timer = h_->main()->members().get("tId1").value_or(0);
+  EXPECT_GT(timer, 0);
+  for (const HotspotCase& c : kHotspots) {
+    SCOPED_TRACE(c.label);
+    const std::string hit = "press room.hit" + std::to_string(c.hotspot);
+    ASSERT_TRUE(play({hit, std::string("expect room label ") + c.label, "expect room.back_btn visible",
+                      "click room.back_btn", "wait 100", "expect room label pg1", "expect room.back_btn hidden"}));
+    if (c.entryFlag) {
+      EXPECT_TRUE(room().ph[static_cast<std::size_t>(c.entryFlag)]);
+    }
+  }
+  // Twenty overview entries later: still the one room timer, ticking once a second.
+  EXPECT_EQ(h_->main()->members().get("tId1").value_or(0), timer);
+  const double seconds = h_->main()->members().get("timeCount1").value_or(0);
+  ASSERT_TRUE(play({"wait 3000"}));
+  EXPECT_EQ(h_->main()->members().get("timeCount1").value_or(0), seconds + 3);
+}
+
+// --- dial locks ------------------------------------------------------------------------------------
+
+struct WrapCase {
+  const char* name;
+  std::function<void(room1::level1&)> flags;
+  Lines way;
+  std::string tap, dial;
+  int faces;
+};
+
+const WrapCase kWraps[] = {
+    {"colour lock", {}, {"press room.hit4", "wait 300"}, "room.pipe_mc.s2", "room.pipe_mc.g2", 5},
+    {"mirror lock", {}, {"press room.hit15", "wait 300"}, "room.mirror1.s1", "room.mirror1.s1", 5},
+    {"symbol lock", {}, {"press room.hit10", "wait 300"}, "room.drah_mc.s4", "room.drah_mc.s4", 4},
+    {"box lock", {}, kTakeBox + Lines{"press room.inventory.obj12"}, "room.panel1_mc.box.s3", "room.panel1_mc.box.s3",
+     10},
+    {"door lock", allRings, {"press room.hit19", "wait 300"}, "room.door_mc.doorlock.s5", "room.door_mc.doorlock.s5",
+     5},
+};
+
+TEST_F(Room1, DialsWrapFromTheirLastFaceToTheFirst) {
+  for (const WrapCase& c : kWraps) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    if (c.flags) c.flags(room());
+    ASSERT_TRUE(play(c.way + Lines{"press " + c.tap, "expect " + c.dial + " frame 2"}));
+    Lines turns;
+    for (int f = 2; f < c.faces; ++f) turns.push_back("press " + c.tap);
+    ASSERT_TRUE(play(turns + Lines{"expect " + c.dial + " frame " + std::to_string(c.faces), "press " + c.tap,
+                                   "expect " + c.dial + " frame 1"}));
+  }
+}
+
+TEST_F(Room1, DialsTakeNoPressInTheFirst300ms) {
+  ASSERT_TRUE(play({"press room.hit4", "wait 299", "press room.pipe_mc.s1", "expect room.pipe_mc.g1 frame 1", "wait 1",
+                    "press room.pipe_mc.s1", "expect room.pipe_mc.g1 frame 2"}));
+}
+
+struct GateCase {
+  const char* name;
+  Lines way;       // to the puzzle, set to its answer with the gate shut
+  Lines reopened;  // after seeing the gate's scene, back at the puzzle
+};
+
+const GateCase kGates[] = {
+    {"colour lock before s3", kColourLock + Lines{"press room.pipe_mc.s4", "wait 200", "expect room.pipe_mc frame 1"},
+     {"press room.hit3", "click room.back_btn", "wait 100", "press room.hit4", "expect room.pipe_mc.g1 frame 1"}},
+    {"tile swap before s8",
+     {"press room.hit9", "press room.bottle_mc.c1", "press room.bottle_mc.c3", "press room.bottle_mc.c2",
+      "press room.bottle_mc.c4", "wait 600", "expect room.bottle_mc frame 1", "expect room.bottle_mc.c1 frame 1",
+      "expect room.bottle_mc.c4 frame 4"},
+     {"press room.hit8", "click room.back_btn", "wait 100", "press room.hit9", "expect room.bottle_mc.c1 frame 3"}},
+};
+
+TEST_F(Room1, AShutGateAcceptsTheAnswerNeverAndTheSceneStartsOver) {
+  for (const GateCase& c : kGates) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    ASSERT_TRUE(play(c.way + Lines{"click room.back_btn", "wait 100"} + c.reopened));
+    EXPECT_EQ(adRequests(), 0);
+  }
+}
+
+// --- fittings and sockets ---------------------------------------------------------------------------
+
+TEST_F(Room1, AFittingTappedWithTheWrongItemDoesNothing) {
+  ASSERT_TRUE(play({"press room.hit11", "press room.object2", "press room.hitmk", "press room.vash_mc.hit_mc",
+                    "wait 600", "press room.vash_mc.object1", "click room.back_btn", "wait 100", "press room.hit13",
+                    "press room.inventory.obj2", "press room.chair_mc.hito_mc", "expect room.chair_mc frame 1",
+                    "expect room.inventory.obj2 visible", "expect room.inventory.obj2 alpha 0.4"}));
+  EXPECT_TRUE(room().h[2]);
+  EXPECT_FALSE(room().mi1m);
+}
+
+TEST_F(Room1, AFittingLeftDuringItsStepsFinishesThemOffStage) {
+  // The mirror keeps the back button: leave at once, its step still sets `ph14`.
+  ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit12",
+                    "press room.inventory.obj2", "press room.mirror_mc.hiy_mc", "click room.back_btn", "wait 100",
+                    "expect room label pg1", "expect room.mirror_mc frame 1", "wait 100"}));
+  EXPECT_TRUE(room().ph[14]);
+  ASSERT_TRUE(play({"press room.hit12", "expect room.mirror_mc frame 3", "expect room.mirror_mc.object8 visible",
+                    "click room.back_btn", "wait 100", "expect room.mirror_mc frame 3"}));
+}
+
+TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
+  ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit16",
+                    "press room.hits1", "press room.inventory.obj2", "press room.puzzle_mc.p1",
+                    "expect room.puzzle_mc.p1 frame 1", "expect room.inventory.obj2 visible"}));
+  EXPECT_FALSE(room().ph[20]);
+  room().h[8] = true;  // as if item 8 were selected: it is not in the strip, so nothing leaves
+  ASSERT_TRUE(play({"press room.puzzle_mc.p1", "expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
+                    "expect room.puzzle_mc.p1 frame 2", "wait 300", "expect room.puzzle_mc frame 1"}));
+  EXPECT_EQ(room().strip().packed(), (std::vector<int>{2}));
+}
+
+TEST_F(Room1, TheLastRingPlacedJustBeforeLeavingStillShowsTheDoorLock) {
+  for (int k = 26; k <= 29; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  room().h[13] = true;  // the ring's item, as if selected
+  ASSERT_TRUE(play({"press room.hit19", "press room.door_mc.r_mc.s5", "click room.back_btn", "wait 100",
+                    "expect room label pg1", "wait 210", "expect room.door_mc frame 2",  // the overview's door
+                    "press room.hit19", "expect room.door_mc frame 2", "click room.back_btn", "wait 100",
+                    "press room.hit19", "press room.hitu", "expect room label s22", "expect room.door_mc frame 2"}));
+  EXPECT_TRUE(room().ph[31]);
+}
+
+// --- the strip's pager -----------------------------------------------------------------------------
+
+TEST_F(Room1, APickupOnPageOneGoesToTheFirstEmptySlotParkedOrShown) {
+  // Six items: 3, 2, 9, 5, 1, 12; then page 1 and item 6 into slot 7 on page 1.
+  ASSERT_TRUE(play({"press room.object3", "press room.hit11", "press room.object2", "press room.hitmk",
+                    "press room.vash_mc.hit_mc", "wait 600", "press room.vash_mc.object1", "click room.back_btn",
+                    "wait 100", "press room.hit13", "press room.object9", "click room.back_btn", "wait 100",
+                    "press room.hit17", "press room.object5", "click room.back_btn", "wait 100", "press room.hit7",
+                    "press room.bascut_mc.hitm6", "wait 300", "press room.bascut_mc.object12",
+                    "expect room.next_hit hidden", "press room.next_inv", "expect room.inventory.obj12 y 0",
+                    "expect room.inventory.obj3 y -428.6", "expect room.next_hit visible",
+                    "expect room.prev_hit hidden"}));
+  // Item 3 used meanwhile (slot 1 empties, the others move down): a pickup now fills slot 6 on page 1.
+  room().mi[3] = true;
+  room().moveinventory();
+  ASSERT_TRUE(play({"expect room.inventory.obj12 y -428.6", "click room.back_btn", "wait 100", "press room.hit5"}));
+  room().ph[7] = true;
+  ASSERT_TRUE(play({"click room.back_btn", "wait 100", "press room.hit5", "press room.shower_mc.object6",
+                    "expect room.inventory.obj6 y 0", "press room.prev_inv", "expect room.prev_hit visible",
+                    "expect room.next_hit hidden", "expect room.inventory.obj6 y 760",
+                    "expect room.inventory.obj12 y 352"}));
+}
+
 // --- looks ------------------------------------------------------------------------------------------
 
 TEST_F(Room1, AnItemGrowsUnderThePointerAndShrinksWhenItLeaves) {
