@@ -201,31 +201,33 @@ TEST(Mends, AnEndChainUnderTheOpenPanelLeavesNoFlagAndNoClockBehind) {
   EXPECT_EQ(w.field("timeCount8"), seconds8);
 }
 
-TEST(Mends, TheScorePageIsNotBlockedAfterAnEndChainUnderTheOpenPanel) {
+// Room 7's end chain leaves for the score page while the options panel is open
+// (its blocker must go) or while the exit dialog shows (its blocker must stay).
+struct BlockerCase {
+  const char* name;
+  bool exitDialog;
+};
+
+class EndChainBlocker : public ::testing::TestWithParam<BlockerCase> {};
+
+TEST_P(EndChainBlocker, OnlyTheExitDialogKeepsTheBlockerOnTheScorePage) {
+  const bool dialog = GetParam().exitDialog;
   ShellWorld w;
   w.startToPlayPage();
   w.startLevel(7);
-  w.press("options");
+  if (!dialog) w.press("options");
   w.room()->end("scorepage", /*incFirst=*/false);
+  if (dialog) w.backKey();
   w.wait(400);
   ASSERT_EQ(w.main->currentLabel(), "scorepage");
-  EXPECT_FALSE(w.shown("stopPanel"));
+  EXPECT_EQ(w.shown("stopPanel"), dialog);
   w.press("nextbtnn");
-  EXPECT_EQ(w.main->currentLabel(), "levelpage");
+  EXPECT_EQ(w.main->currentLabel(), dialog ? "scorepage" : "levelpage");
 }
 
-TEST(Mends, TheExitDialogKeepsItsBlockerWhenAnEndChainLeaves) {
-  ShellWorld w;
-  w.startToPlayPage();
-  w.startLevel(7);
-  w.room()->end("scorepage", /*incFirst=*/false);
-  w.backKey();
-  w.wait(400);
-  ASSERT_EQ(w.main->currentLabel(), "scorepage");
-  EXPECT_TRUE(w.shown("stopPanel"));
-  w.press("nextbtnn");
-  EXPECT_EQ(w.main->currentLabel(), "scorepage");
-}
+INSTANTIATE_TEST_SUITE_P(Mends, EndChainBlocker,
+                         ::testing::Values(BlockerCase{"OptionsPanelOpen", false}, BlockerCase{"ExitDialogShown", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Mends, AClockStartedBeforeTheRoomsOwnStopsOnceTheRoomStoresItsOwn) {
   ShellWorld w;
