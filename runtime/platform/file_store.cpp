@@ -1,7 +1,6 @@
 #include "runtime/platform/file_store.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -7,8 +7,13 @@ namespace modules {
 
 namespace {
 // Frame moves run frame scripts, which may move frames again: two frames that
-// send the module to each other would never end.
+// send the module to each other would never end, and a few frames that move
+// each other many times over would run for ages. So steps that run steps stop
+// at a depth, and one turn of the game runs at most so many steps.
 constexpr int kMaxDepth = 16;
+constexpr int kStepsPerTurn = 10000;
+// Waits whose steps start more waits could fill the memory.
+constexpr int kMaxPendingWaits = 256;
 }  // namespace
 
 ModuleClip::ModuleClip(const std::string& cls, std::shared_ptr<const Program> program)
@@ -21,11 +26,17 @@ void ModuleClip::run(const Steps& steps) {
     rt::log("module " + className() + ": steps run steps " + std::to_string(kMaxDepth) + " deep; the rest is skipped");
     return;
   }
+  if (depth_ == 0) stepsLeft_ = kStepsPerTurn;
   ++depth_;
   for (auto& s : steps) {
     // A module taken off the stage (its page left) acts no more: off the stage
     // its display root is no longer the shell.
     if (!onStage()) break;
+    if (stepsLeft_-- <= 0) {
+      if (stepsLeft_ == -1) rt::log("module " + className() + ": more than " + std::to_string(kStepsPerTurn) +
+                                    " steps in one turn; the rest is skipped");
+      break;
+    }
     runStep(s);
   }
   --depth_;
@@ -42,9 +53,7 @@ void ModuleClip::runStep(const Step& s) {
       if (auto t = target(s.target)) t->visible = s.kind == StepKind::Show;
       break;
     case StepKind::Wait:
-      // kept: like the rooms' one-shot timers it is never cancelled; it acts
-      // only while the module is still placed.
-      rt::setTimeoutWhilePlaced(self(), s.ms, [this, then = s.then] { run(*then); });
+      wait(s);
       break;
     case StepKind::Wire:
       wire(s);
@@ -68,6 +77,20 @@ void ModuleClip::moveClip(const Step& s) {
     play ? c->gotoAndPlay(s.frame) : c->gotoAndStop(s.frame);
   else
     play ? c->gotoAndPlay(s.label) : c->gotoAndStop(s.label);
+}
+
+void ModuleClip::wait(const Step& s) {
+  if (pendingWaits_ >= kMaxPendingWaits) {
+    rt::log("module " + className() + ": " + std::to_string(kMaxPendingWaits) + " waits pending; no more are started");
+    return;
+  }
+  ++pendingWaits_;
+  // kept: like the rooms' one-shot timers it is never cancelled; its steps act
+  // only while the module is still placed (run() asks).
+  rt::setTimeoutKeeping(self(), s.ms, [this, then = s.then] {
+    --pendingWaits_;
+    run(*then);
+  });
 }
 
 void ModuleClip::wire(const Step& s) {

@@ -22,6 +22,7 @@ class ModuleClip : public rt::Clip {
  private:
   void runStep(const Step& s);
   void moveClip(const Step& s);
+  void wait(const Step& s);
   void wire(const Step& s);
   void shellStep(const Step& s);
   std::shared_ptr<rt::DisplayObject> target(const std::string& path);
@@ -30,6 +31,8 @@ class ModuleClip : public rt::Clip {
 
   std::shared_ptr<const Program> program_;
   int depth_ = 0;  // steps that run steps (a frame move runs that frame's script)
+  int stepsLeft_ = 0;  // in this turn
+  int pendingWaits_ = 0;
 };
 
 }  // namespace modules

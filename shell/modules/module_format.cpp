@@ -1,5 +1,6 @@
 #include "shell/modules/module_format.h"
 
+#include <cctype>
 #include <optional>
 
 #include "runtime/names.h"

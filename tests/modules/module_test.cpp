@@ -117,6 +117,45 @@ TEST(LevelModule, FramesThatSendTheModuleToEachOtherStop) {
   EXPECT_TRUE(log.has("deep"));
 }
 
+// A root of three frames whose scripts each send it to the other two, by
+// `verb` steps repeated `times` over (each wrapped in a wait of 1 ms when `waits`).
+json framesSendingEachOther(int times, bool waits) {
+  json doc = validModule();
+  doc["scripts"] = json::object();
+  for (int f = 1; f <= 3; ++f) {
+    json list = json::array();
+    for (int i = 0; i < times; ++i) {
+      for (int to = 1; to <= 3; ++to) {
+        if (to == f) continue;
+        json move = {{"gotoAndStop", ""}, {"frame", to}};
+        list.push_back(waits ? json{{"wait", 1}, {"then", json::array({move})}} : move);
+      }
+    }
+    doc["scripts"][std::to_string(f)] = list;
+  }
+  return doc;
+}
+
+TEST(LevelModule, FramesThatMoveEachOtherOverAndOverStopWithinATurn) {
+  ShellWorld w;
+  auto module = modules::LevelModuleLoader().load(bytesOf(framesSendingEachOther(50, false)), nullptr);
+  ASSERT_TRUE(module);
+  LogCapture log;
+  w.container()->addChild(module);  // without a bound: 100 moves a frame, 16 frames deep
+  EXPECT_TRUE(log.has("steps in one turn"));
+}
+
+TEST(LevelModule, WaitsThatStartMoreWaitsAreCapped) {
+  ShellWorld w;
+  auto module = modules::LevelModuleLoader().load(bytesOf(framesSendingEachOther(1, true)), nullptr);
+  ASSERT_TRUE(module);
+  LogCapture log;
+  w.container()->addChild(module);
+  w.runtime.scheduler.advanceMs(200);  // each move starts two waits, each wait a move
+  EXPECT_LE(w.runtime.scheduler.pendingTimers(), 300u);
+  EXPECT_TRUE(log.has("waits pending"));
+}
+
 TEST(LevelModule, EachLoadHasClassesOfItsOwnAndNoAppClassIsShadowed) {
   ShellWorld w;
   const rt::ClipDef* shellDef = w.runtime.layout.find("FakeMain");
