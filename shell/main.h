@@ -6,8 +6,10 @@
 //
 // Rooms and level modules reach it only by name through the display root:
 // the fields, methods and refs published in members() (`bgClip`, `tId8`,
-// `scoreFunc8`, `incFunc`, `interAdFun`, ...). Page moves are plain
-// gotoAndStop(label) calls on the main clip.
+// `scoreFunc8`, `incFunc`, `interAdFun`, ...). A page move is gotoAndStop(label)
+// on the main clip, or the method of the end page's name ("levelpage",
+// "scorepage", "escapepage"). An end chain asks the ref `playedRoom` first: it
+// names `bgClip` only while "addlevel" shows, and none otherwise.
 //
 // Mends kept here:
 //  - Leaving "addlevel" by any road clears `optionsVar`, hides `stopPanel`

@@ -115,7 +115,7 @@ const RefusedCase kRefused[] = {
        w.serve(14, "module fourteeN", /*keepDigest=*/false);
      },
      "do not match the kept digest"},
-    {"KeptDigestIsThePlaceholder", [](ModuleWorld& w) { w.serve(14, "module", /*keepDigest=*/false); },
+    {"NotTheKeptModule", [](ModuleWorld& w) { w.serve(14, "module", /*keepDigest=*/false); },
      "do not match the kept digest"},
     {"DownloadFails", [](ModuleWorld& w) { w.http().answers.clear(); }, "failed (no answer for"},
     {"LoaderRefuses",
