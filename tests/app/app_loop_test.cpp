@@ -20,6 +20,9 @@ class AppLoopTest : public ::testing::Test {
   void SetUp() override {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    // SDL's own renderer: GL drivers loaded and unloaded in a test leave leak reports behind.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     desk::AppOptions o;
     o.fullscreen = false;
     o.width = kWindowW;

@@ -14,6 +14,10 @@
 #include "app/game/game.h"
 #include "runtime/headless/recording.h"
 
+// libdbus, which SDL starts for the screen saver, keeps one read buffer for the
+// life of the process; the sanitizer build reports it as a leak.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 bool windowSystemReachable() {
@@ -33,6 +37,9 @@ class WindowGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!windowSystemReachable()) GTEST_SKIP() << "no display to open a window on";
+    // SDL's own renderer: GL drivers loaded and unloaded in a test leave leak reports behind.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     desk::AppOptions o;  // full screen, as the game starts
     o.start = [](rt::Runtime& r) {
       game::install(r);
