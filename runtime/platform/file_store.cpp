@@ -87,6 +87,7 @@ bool legalName(const std::string& name) {
 }  // namespace
 
 FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
+  while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();  // SDL's preference path ends in one
   if (folder_.empty()) folder_ = ".";
 }
 

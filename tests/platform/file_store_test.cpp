@@ -39,8 +39,9 @@ TEST(FileStore, KeepsWhatWasSetAcrossOpens) {
   auto onDisk = nlohmann::json::parse(dir.read("Wendrel.json"));
   EXPECT_TRUE(onDisk["timeCount1"].is_number_integer());  // "75", not "75.0"
 
-  FileStore again(dir.path());
+  FileStore again(dir.path() + "/");  // as SDL gives the folder
   again.open("Wendrel");
+  EXPECT_EQ(again.path(), dir.file("Wendrel.json"));
   EXPECT_EQ(again.get("selectCnt"), 19);
   EXPECT_EQ(again.get("timeCount1"), 75);
   EXPECT_EQ(again.get("gameScore1"), 66666);
