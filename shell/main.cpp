@@ -135,11 +135,12 @@ void Main::leftPlayingPage() {
 void Main::keepLeftLevel() {
   auto holder = clip("keptLevels");
   auto container = std::move(playContainer_);
-  if (!holder || !container) return;
+  // Only the room: a level module ends on its own press and has no late steps
+  // that need the shell, and off the stage its timed steps reach nothing.
+  if (!holder || !container || !bgClip || bgClip->parent() != container.get()) return;
   auto older = holder->children();
   for (auto& o : older) holder->removeChild(o);
-  auto left = container->children();
-  for (auto& o : left) holder->addChild(o);
+  holder->addChild(bgClip);
 }
 
 void Main::setUpStage() {

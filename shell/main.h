@@ -16,8 +16,8 @@
 //    (unless the exit dialog shows) and stops the clock of `lev`: an end chain
 //    that ran while the options panel was open would otherwise leave every later
 //    tick of levels 1 to 10 skipped and an interval that nothing stops.
-//  - The room (or module) of a playing page that was left is kept in the hidden
-//    holder `keptLevels` until the page is left again: it stays reachable through
+//  - The room of a playing page that was left (`bgClip`) is kept in the hidden
+//    holder `keptLevels` until another room takes its place: it stays reachable through
 //    the display root, so an end trigger that fires after the player left still
 //    makes its score call and progress update, while it shows and takes nothing.
 //  - A clock the shell starts first stops the one stored for that level, and

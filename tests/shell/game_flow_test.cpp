@@ -167,8 +167,7 @@ TEST(LevelStart, EveryStartBuildsANewRoomOnTopOfTheContainer) {
   EXPECT_FALSE(w.shown("ophide"));
   EXPECT_TRUE(w.shown("options"));
 
-  w.press("options");
-  w.press("optionsPanel.levelSelectBtn");
+  w.leaveThroughPanel("levelSelectBtn");
   w.startLevel(3);
   auto second = w.room();
   ASSERT_TRUE(second);

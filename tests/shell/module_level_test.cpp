@@ -56,8 +56,7 @@ TEST(ModuleLevel, AMatchingModuleIsShownAndTimedAndLeavesBgClipAlone) {
   w.startToPlayPage();
   w.startLevel(2);
   auto room2 = w.room();
-  w.press("options");
-  w.press("optionsPanel.levelSelectBtn");
+  w.leaveThroughPanel("levelSelectBtn");
   w.serve(12, "module twelve");
   w.http().delayMs = 100;
   w.startLevel(12);
@@ -86,6 +85,12 @@ TEST(ModuleLevel, AMatchingModuleIsShownAndTimedAndLeavesBgClipAlone) {
   w.main->members().call("scoreFunc12");
   EXPECT_EQ(w.store().values["timeCount12"], 4);
   EXPECT_EQ(w.field("gameScore12"), 5000000 / 4);
+  // Left behind, the module reaches nothing; the room played before it stays
+  // reachable, hidden.
+  w.leaveThroughPanel("menuBtn");
+  EXPECT_FALSE(module->onStage());
+  EXPECT_TRUE(room2->onStage());
+  EXPECT_FALSE(w.shown("keptLevels"));
 }
 
 TEST(ModuleLevel, LevelTenSkipsItsTicksInTheBackground) {
@@ -163,8 +168,7 @@ TEST(ModuleLevel, EveryStartFetchesAnew) {
   w.startLevel(12);
   w.sched().runDue();
   auto first = w.main->ldr;
-  w.press("options");
-  w.press("optionsPanel.levelSelectBtn");
+  w.leaveThroughPanel("levelSelectBtn");
   w.startLevel(12);
   w.sched().runDue();
   EXPECT_EQ(w.http().requests.size(), 2u);
@@ -179,8 +183,7 @@ TEST(ModuleLevel, AModuleArrivingAfterThePlayerLeftIsNeverShownNorTimed) {
   w.serve(15, "fifteen");
   w.http().delayMs = 3000;
   w.startLevel(15);
-  w.press("options");
-  w.press("optionsPanel.levelSelectBtn");
+  w.leaveThroughPanel("levelSelectBtn");
   w.startLevel(3);
   w.wait(3000);
   EXPECT_TRUE(w.main->ldr);  // loaded and added to the container it was asked for

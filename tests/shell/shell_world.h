@@ -97,6 +97,12 @@ struct ShellWorld {
   // Play page -> level-select page -> the level's button -> its room 10 ms later.
   void startLevel(int level, bool waitForRoom = true);
 
+  // Leaves the playing page through the options panel ("levelSelectBtn" or "menuBtn").
+  void leaveThroughPanel(const std::string& button) {
+    press("options");
+    press("optionsPanel." + button);
+  }
+
   rt::Scheduler& sched() { return runtime.scheduler; }
   void wait(double ms) { sched().advanceMs(ms); }
 
