@@ -53,6 +53,7 @@ class App {
   const std::shared_ptr<rt::Clip>& mainClip() const { return main_; }
   SDL_Window* window() const { return window_; }
   int redraws() const { return redraws_; }
+  bool handCursorShown() const { return handShown_; }
 
   // Draws the stage now and reads the window's picture back.
   Image screenshot();

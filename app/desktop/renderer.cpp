@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/desktop/scene_walk.h"
 #include "runtime/log.h"
@@ -56,34 +57,52 @@ class Painter : public SceneVisitor {
   void enter(const Drawn& d) override {
     const auto& o = d.obj;
     if (o.bounds.empty()) return;
+    const double ink = inkAlpha(d);
+    if (ink <= 0) return;
     const Quad q = quadOf(d, o.bounds);
     const Rgba fill = o.look.fill ? fromRgb(*o.look.fill) : Renderer::defaultFill(o);
-    fillQuad(q, fill, d.alpha);
-    outline(q, darker(fill), d.alpha);
+    if (d.alpha >= 1.0 / 512) {
+      fillQuad(q, fill, d.alpha);
+      outline(q, darker(fill), d.alpha);
+    }
     if (o.glow) stroke(q, static_cast<float>(std::max(2.0, o.glow->blurX * 0.5 * sx_)), fromRgb(o.glow->color),
                        d.alpha * o.glow->alpha);
-    if (o.buttonMode) stroke(q, -2.0f, Renderer::kPressable, d.alpha);
+    if (o.buttonMode) stroke(q, -2.0f, Renderer::kPressable, ink);
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
-      fieldText(q, t->text, fill, d.alpha);
+      fieldText(q, t->text, fill, ink);
     } else if (!d.hasChildren) {
-      centredCaption(q, captionOf(d), fill, d.alpha);
+      centredCaption(q, captionOf(d), fill, ink);
     }
   }
 
   // A container's caption goes on top of its children, as a tag in its corner,
-  // so the scene or page it shows stays readable.
+  // so the scene or page it shows stays readable. A container with neither a
+  // caption nor an instance name (the main clip) gets none: its class name
+  // would only hide the tags of what it holds.
   void leave(const Drawn& d) override {
     if (!d.hasChildren) return;
     const auto& o = d.obj;
+    const bool captioned = o.look.captionFor(d.frame) != nullptr;
+    if (!captioned && o.name.empty()) return;
     const bool own = !o.bounds.empty();
-    if (!own && !o.look.captionFor(d.frame)) return;
+    if (!own && !captioned) return;
     const std::string caption = captionOf(d);
-    if (caption.empty()) return;
+    const double ink = inkAlpha(d);
+    if (caption.empty() || ink <= 0) return;
     const Quad q = quadOf(d, own ? o.bounds : o.contentBounds());
-    tag(q.box(), caption, d.alpha);
+    tag(q.box(), caption, ink);
   }
 
  private:
+  // Captions and the pressable mark fade with their object, except on a
+  // control faded to (nearly) nothing: an invisible hotspot still takes
+  // presses, so the player is shown where it is.
+  static double inkAlpha(const Drawn& d) {
+    if (d.alpha >= kFaded || !d.obj.buttonMode) return d.alpha < 1.0 / 512 ? 0 : d.alpha;
+    return kFaded;
+  }
+  static constexpr double kFaded = 0.6;
+
   Quad quadOf(const Drawn& d, const rt::Rect& b) const {
     const rt::Point c[4] = {{b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
     Quad q{};
@@ -179,11 +198,23 @@ class Painter : public SceneVisitor {
   void tag(const SDL_FRect& box, const std::string& caption, double alpha) {
     const auto* e = texts_.get(caption, pixels(kCaptionUnits), SDL_Color{255, 255, 255, 255});
     if (!e) return;
-    const SDL_FRect strip{box.x, box.y, static_cast<float>(e->w + 8), static_cast<float>(e->h + 2)};
+    SDL_FRect strip{box.x, box.y, static_cast<float>(e->w + 8), static_cast<float>(e->h + 2)};
+    // Nested containers share a corner: a tag moves down below the ones already there.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& t : tags_)
+        if (SDL_HasIntersectionF(&t, &strip)) {
+          strip.y = t.y + t.h;
+          moved = true;
+        }
+    }
+    tags_.push_back(strip);
     SDL_SetRenderDrawColor(r_, 0, 0, 0, static_cast<Uint8>(std::lround(alpha * 160)));
     SDL_RenderFillRectF(r_, &strip);
-    blit(e, box.x + 4, box.y + 1, 1.0f, alpha);
+    blit(e, strip.x + 4, strip.y + 1, 1.0f, alpha);
   }
+
+  std::vector<SDL_FRect> tags_;
 
   SDL_Renderer* r_;
   TextCache& texts_;

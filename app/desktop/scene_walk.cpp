@@ -1,17 +1,14 @@
 #include "app/desktop/scene_walk.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace desk {
 
 namespace {
 
-constexpr double kInvisibleAlpha = 1.0 / 512;
-
 void walk(const rt::DisplayObject& o, const rt::Matrix& parent, double parentAlpha, SceneVisitor& v) {
   if (!o.visible) return;
-  const double alpha = parentAlpha * o.alpha;
-  if (alpha < kInvisibleAlpha) return;
+  const double alpha = std::max(0.0, parentAlpha * o.alpha);
   const rt::Clip* clip = o.isClip() ? static_cast<const rt::Clip*>(&o) : nullptr;
   Drawn d{o,
           parent * o.localMatrix(),

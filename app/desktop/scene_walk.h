@@ -2,7 +2,8 @@
 // redraw check, so both read exactly the same objects: visible ones, in
 // drawing order (a parent before its children, children bottom to top), with
 // their stage transform and their alpha multiplied down the tree. A hidden
-// object or one faded to nothing is left out with all its children.
+// object is left out with all its children; a faded one is not, since it still
+// takes presses.
 #pragma once
 
 #include <cstdint>

@@ -121,6 +121,22 @@ TEST_F(AppLoopTest, MouseAndTouchReachTheStageThroughTheExactFitScale) {
   EXPECT_NEAR(events[1].x, 132, 1e-3);
 }
 
+TEST_F(AppLoopTest, HandCursorOverControlsWithTheHandOnly) {
+  struct Case {
+    int x, y;
+    bool hand;
+  } cases[] = {{1500, 275, true},   // the invisible hotspot, stage (750, 550)
+               {200, 50, false},    // the red box: no hand
+               {1500, 275, true},
+               {2100, 20, false}};  // the background
+  rt::TimeUs t = 0;
+  for (const auto& c : cases) {
+    push(mouse(SDL_MOUSEMOTION, c.x, c.y));
+    app->update(t += 1000);
+    EXPECT_EQ(app->handCursorShown(), c.hand) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(AppLoopTest, BackKeyQuitsUnlessAListenerPreventsIt) {
   struct Case {
     SDL_Scancode code;

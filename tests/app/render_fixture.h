@@ -1,6 +1,7 @@
 // A small layout drawn by the render tests: boxes with known colours at known
-// places, a rotated box, a faded one, a hidden one, a glow, a text field and
-// a clip whose caption follows its frame.
+// places, a rotated box, a faded one, a hidden one, a glow, a text field, a
+// clip whose caption follows its frame, and two boxes faded to nothing, one of
+// them pressable.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,9 @@ inline constexpr const char* kFixtureLayout = R"({"classes": {
     {"name": "hidden", "x": 800, "y": 50, "visible": false, "bounds": [0, 0, 100, 100], "look": {"fill": "#ffffff"}},
     {"name": "glowing", "x": 800, "y": 300, "bounds": [0, 0, 100, 100], "look": {"fill": "#808080"}},
     {"name": "score_txt", "x": 100, "y": 400, "bounds": [0, 0, 300, 40], "text": "12345"},
-    {"name": "dial", "class": "Dial", "x": 500, "y": 450}
+    {"name": "dial", "class": "Dial", "x": 500, "y": 450},
+    {"name": "hotspot", "x": 700, "y": 500, "alpha": 0, "hand": true, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}},
+    {"name": "unseen", "x": 900, "y": 500, "alpha": 0, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}}
   ]}
 }})";
 

@@ -53,6 +53,9 @@ TEST_F(RenderTest, ObjectsLandWhereTheyStandInTheirColours) {
       {"just outside the glowing box: its glow", 797, 350, {255, 0, 255, 255}},
       {"the dial in its look's colour", 505, 455, {255, 238, 0, 255}},
       {"the background", 1050, 600, desk::Renderer::kBackground},
+      {"inside a pressable box faded to nothing", 710, 540, desk::Renderer::kBackground},
+      {"its edge: the pressable mark still shows", 701, 540, {165, 148, 78, 255}},
+      {"the edge of a box faded to nothing that takes no press", 901, 540, desk::Renderer::kBackground},
   };
   for (const auto& c : cases) EXPECT_TRUE(near(img.at(c.x, c.y), c.colour)) << c.what;
 }
@@ -72,6 +75,8 @@ TEST_F(RenderTest, TextFieldsAndCaptionsShowTheirText) {
   const int withText = inkIn(img, 102, 402, 398, 438, paper);
   EXPECT_GT(withText, 40) << "the digits are drawn";
   EXPECT_GT(inkIn(img, 60, 80, 240, 120, {255, 0, 0, 255}), 40) << "the red box's caption";
+  EXPECT_GT(inkIn(img, 710, 510, 840, 590, desk::Renderer::kBackground), 40) << "an invisible hotspot's name";
+  EXPECT_EQ(inkIn(img, 910, 510, 1040, 590, desk::Renderer::kBackground), 0) << "an invisible box's name";
 
   field->text = "";
   img = desk::renderOffscreen(*f.runtime.stage);
