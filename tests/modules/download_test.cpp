@@ -236,7 +236,7 @@ TEST_F(ModuleLevels, Level12ChosenTwiceIsDownloadedTwiceAndEachStartGetsItsOwnLo
 }
 
 TEST_F(ModuleLevels, AModuleArrivingAfterThePlayerLeftIsAddedButNeitherShownNorTimed) {
-  server.serve(path(10), fileText(10), 200, 400);  // answers after 400 ms
+  server.serve(path(10), fileText(10), 200, 1500);  // answers after 1.5 s, long after the player left
   start(server.host());
   choose(10);
   optionsPanel("menuBtn");
