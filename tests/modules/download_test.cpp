@@ -237,7 +237,7 @@ TEST_F(ModuleLevels, Level12ChosenTwiceIsDownloadedTwiceAndEachStartGetsItsOwnLo
 
 TEST_F(ModuleLevels, AModuleArrivingAfterThePlayerLeftIsAddedButNeitherShownNorTimed) {
   server.serve(path(10), fileText(10), 200, 1500);  // answers after 1.5 s, long after the player left
-  start(server.host());
+  start(server.host(), 5s);
   choose(10);
   optionsPanel("menuBtn");
   EXPECT_EQ(page(), "playPage");
