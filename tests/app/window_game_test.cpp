@@ -14,10 +14,6 @@
 #include "app/game/game.h"
 #include "runtime/headless/recording.h"
 
-// libdbus, which SDL starts for the screen saver, keeps one read buffer for the
-// life of the process; the sanitizer build reports it as a leak.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace {
 
 bool windowSystemReachable() {
