@@ -21,7 +21,17 @@ int64_t steadyUs() {
 }  // namespace
 
 App::App(AppOptions options) {
+  try {
+    open(options);
+  } catch (...) {
+    release();  // a failed start (no window, a bad layout file) leaves nothing behind
+    throw;
+  }
+}
+
+void App::open(AppOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) sdlFailure("SDL video does not start");
+  videoStarted_ = true;
   const Uint32 flags = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED, w = options.width, h = options.height;
   SDL_DisplayMode desktop;
@@ -46,13 +56,15 @@ App::App(AppOptions options) {
 
   runtime_ = std::make_unique<rt::Runtime>();
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
-  installDesktopServices(runtime_->services, [this] { quit_ = true; });
+  installDesktopServices(runtime_->services, [this] { quit_ = true; }, options.progressInFile);
   if (options.adjustServices) options.adjustServices(runtime_->services);
   clockStart_ = steadyUs();
   if (options.start) main_ = options.start(*runtime_);
 }
 
-App::~App() {
+App::~App() { release(); }
+
+void App::release() {
   main_.reset();
   renderer_.reset();  // its textures belong to the SDL renderer
   runtime_.reset();   // the services (sound, network workers) go with it
@@ -61,7 +73,11 @@ App::~App() {
   if (arrow_) SDL_FreeCursor(arrow_);
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
   if (window_) SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  hand_ = arrow_ = nullptr;
+  sdlRenderer_ = nullptr;
+  window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  videoStarted_ = false;
 }
 
 rt::TimeUs App::elapsed() const { return steadyUs() - clockStart_; }

@@ -26,6 +26,8 @@ struct AppOptions {
   bool fullscreen = true;
   int width = 1100;  // the window's size when not full screen
   int height = 650;
+  // The progress file in the app's data folder; tests keep progress in memory.
+  bool progressInFile = true;
   // Runs after the desktop services are in and before the start (tests swap some).
   std::function<void(rt::Services&)> adjustServices;
 };
@@ -65,6 +67,8 @@ class App {
   static constexpr rt::TimeUs kMaxCatchUp = 250000;
 
  private:
+  void open(AppOptions& options);
+  void release();
   rt::TimeUs elapsed() const;
   void setActive(bool active);
   void backKey();
@@ -80,6 +84,7 @@ class App {
   std::unique_ptr<Renderer> renderer_;
   std::shared_ptr<rt::Clip> main_;
   int64_t clockStart_ = 0;  // steady clock, microseconds
+  bool videoStarted_ = false;
   bool windowSystem_ = true;
   bool quit_ = false;
   bool active_ = true;

@@ -60,7 +60,8 @@ class NoModules : public rt::ModuleLoader {
   }
 };
 
-std::shared_ptr<rt::ProgressStore> makeStore() {
+std::shared_ptr<rt::ProgressStore> makeStore(bool inFile) {
+  if (!inFile) return std::make_shared<rt::headless::MemoryStore>();
 #ifdef DESK_HAVE_FILE_STORE
   if (char* folder = SDL_GetPrefPath("halvisto", "escape")) {
     std::string path = folder;
@@ -92,8 +93,8 @@ std::shared_ptr<rt::ModuleLoader> makeModuleLoader() {
 
 }  // namespace
 
-void installDesktopServices(rt::Services& s, std::function<void()> exitApp) {
-  s.store = makeStore();
+void installDesktopServices(rt::Services& s, std::function<void()> exitApp, bool progressInFile) {
+  s.store = makeStore(progressInFile);
   s.sound = std::make_shared<MixerSound>();
   s.browser = std::make_shared<SdlBrowser>();
   s.ads = std::make_shared<DesktopAds>();

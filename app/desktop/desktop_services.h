@@ -11,7 +11,9 @@
 
 namespace desk {
 
-// Fills every service of `services`; `exitApp` ends the app's loop.
-void installDesktopServices(rt::Services& services, std::function<void()> exitApp);
+// Fills every service of `services`; `exitApp` ends the app's loop. Without
+// `progressInFile` the progress is kept in memory and the app's data folder is
+// never touched (tests).
+void installDesktopServices(rt::Services& services, std::function<void()> exitApp, bool progressInFile = true);
 
 }  // namespace desk

@@ -25,6 +25,13 @@ Rgba darker(Rgba c) { return {uint8_t(c.r * 0.55), uint8_t(c.g * 0.55), uint8_t(
 
 bool isLight(Rgba c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b > 140; }
 
+// The colour a box at `alpha` shows over the stage's background.
+Rgba seenOver(Rgba fill, double alpha) {
+  auto mix = [&](uint8_t f, uint8_t b) { return static_cast<uint8_t>(std::lround(f * alpha + b * (1 - alpha))); };
+  const Rgba bg = Renderer::kBackground;
+  return {mix(fill.r, bg.r), mix(fill.g, bg.g), mix(fill.b, bg.b), 255};
+}
+
 Rgba hsv(double h, double s, double v) {
   const double c = v * s, x = c * (1 - std::fabs(std::fmod(h / 60.0, 2) - 1)), m = v - c;
   double r = 0, g = 0, b = 0;
@@ -68,10 +75,11 @@ class Painter : public SceneVisitor {
     if (o.glow) stroke(q, static_cast<float>(std::max(2.0, o.glow->blurX * 0.5 * sx_)), fromRgb(o.glow->color),
                        d.alpha * o.glow->alpha);
     if (o.buttonMode) stroke(q, -2.0f, Renderer::kPressable, ink);
+    const Rgba seen = seenOver(fill, std::clamp(d.alpha, 0.0, 1.0));
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
-      fieldText(q, t->text, fill, ink);
+      fieldText(q, t->text, seen, ink);
     } else if (!d.hasChildren) {
-      centredCaption(q, captionOf(d), fill, ink);
+      centredCaption(q, captionOf(d), seen, ink);
     }
   }
 

@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include "app/desktop/app.h"
-#include "runtime/headless/recording.h"
 #ifdef APPBENCH_HAVE_GAME
 #include "app/game/game.h"
 #endif
@@ -53,7 +52,7 @@ void BM_IdlePageCpu(benchmark::State& state) {
   if (!getenv("DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   desk::AppOptions o;
   o.start = startPage;
-  o.adjustServices = [](rt::Services& s) { s.store = std::make_shared<rt::headless::MemoryStore>(); };
+  o.progressInFile = false;
   desk::App app(std::move(o));
 #ifdef APPBENCH_HAVE_GAME
   // The preloader holds the first page for 100 display frames and 1000 ms.

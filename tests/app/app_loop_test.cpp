@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "app/desktop/app.h"
-#include "runtime/headless/recording.h"
 #include "render_fixture.h"
 
 namespace {
@@ -27,7 +26,7 @@ class AppLoopTest : public ::testing::Test {
     o.fullscreen = false;
     o.width = kWindowW;
     o.height = kWindowH;
-    o.adjustServices = [](rt::Services& s) { s.store = std::make_shared<rt::headless::MemoryStore>(); };
+    o.progressInFile = false;
     o.start = [this](rt::Runtime& r) {
       r.layout.loadText(apptest::kFixtureLayout, "fixture");
       auto board = std::make_shared<rt::Clip>("Board");
@@ -207,6 +206,33 @@ TEST_F(AppLoopTest, TheRealLoopEndsWhenTheGameExits) {
   app->run();  // returns on the game's exit
   EXPECT_TRUE(app->quitting());
   EXPECT_GE(r.scheduler.nowMs(), 150);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  desk::AppOptions bad;
+  bad.fullscreen = false;
+  bad.progressInFile = false;
+  bad.start = [](rt::Runtime& r) -> std::shared_ptr<rt::Clip> {
+    r.layout.loadText("{\"classes\": 3}", "broken.json");  // throws, naming the file
+    return nullptr;
+  };
+  EXPECT_THROW(desk::App app(std::move(bad)), rt::LayoutError);
+  EXPECT_FALSE(rt::hasCurrent()) << "the runtime scope is gone with the app";
+  desk::AppOptions good;
+  good.fullscreen = false;
+  good.progressInFile = false;
+  desk::App app(std::move(good));  // SDL starts again from a clean state
+  app.update(0);
+  EXPECT_EQ(app.redraws(), 1);
+  SDL_ResetHints();
 }
 
 }  // namespace

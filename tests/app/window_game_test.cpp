@@ -41,10 +41,8 @@ class WindowGameTest : public ::testing::Test {
       game::install(r);
       return game::startMain(r);
     };
-    o.adjustServices = [this](rt::Services& s) {
-      s.store = std::make_shared<rt::headless::MemoryStore>();  // never the player's own progress
-      s.browser = browser;
-    };
+    o.progressInFile = false;  // never the player's own progress
+    o.adjustServices = [this](rt::Services& s) { s.browser = browser; };
     app = std::make_unique<desk::App>(std::move(o));
   }
 
