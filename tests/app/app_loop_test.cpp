@@ -11,17 +11,21 @@
 
 namespace {
 
+void useOffscreenSdl() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  // SDL's own renderer: GL drivers loaded and unloaded in a test leave leak reports behind.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 constexpr int kWindowW = 2200;  // twice the stage's width, half its height
 constexpr int kWindowH = 325;
 
 class AppLoopTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    // SDL's own renderer: GL drivers loaded and unloaded in a test leave leak reports behind.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    useOffscreenSdl();
     desk::AppOptions o;
     o.fullscreen = false;
     o.width = kWindowW;
@@ -208,15 +212,8 @@ TEST_F(AppLoopTest, TheRealLoopEndsWhenTheGameExits) {
   EXPECT_GE(r.scheduler.nowMs(), 150);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  useOffscreenSdl();
   desk::AppOptions bad;
   bad.fullscreen = false;
   bad.progressInFile = false;
