@@ -1,6 +1,7 @@
 // The game in a real SDL window (under Xvfb in CI): from the preloader to the
 // play page, then to the level-select page by real mouse events through SDL's
-// queue, with a screenshot of each page that shows its elements and texts.
+// queue, with a screenshot of each page that shows its elements and texts, and
+// the desktop advert covering the page until a tap.
 // Skips when no window system can be reached.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/desktop/app.h"
+#include "app/desktop/desktop_ads.h"
 #include "app/desktop/renderer.h"
 #include "app/game/game.h"
 #include "runtime/headless/recording.h"
@@ -119,6 +121,25 @@ TEST_F(WindowGameTest, PlayPageThenLevelSelectByRealPointerEvents) {
   EXPECT_TRUE(desk::writePng(levels, pngPath("level_page.png")));
   for (const char* e : {"nextlevel", "prevlevel", "more_btn", "coml.comlevel.levl10", "coml.comlevel.levl11"})
     expectShown(levels, e);
+
+  // An advert shown over the page takes the next tap and goes; the page stays.
+  auto& ads = *app->runtime().services.ads;
+  ads.loadInterstitial();
+  runFrames(90);
+  ASSERT_TRUE(ads.interstitialReady());
+  ads.showInterstitial();
+  runFrames(2);
+  desk::Image advert = app->screenshot();
+  EXPECT_TRUE(desk::writePng(advert, pngPath("advert_cover.png")));
+  const desk::Rgba centre = advert.at(advert.width / 4, advert.height / 4);
+  EXPECT_LT(centre.r + centre.g + centre.b, 120) << "the dark cover hides the page";
+  auto* desktopAds = dynamic_cast<desk::DesktopAds*>(&ads);
+  ASSERT_TRUE(desktopAds && desktopAds->covering());
+  click("nextlevel");  // lands on the cover
+  EXPECT_FALSE(desktopAds->covering());
+  EXPECT_EQ(app->mainClip()->currentLabel(), "levelpage");
+  runFrames(40);
+  expectShown(app->screenshot(), "nextlevel");
 }
 
 }  // namespace
