@@ -13,7 +13,9 @@ bash scripts/setup.sh
 run_suite() {
   local dir="$1"
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_WERROR=ON "$@"
+  # The default build type: the same flags as every developer's own build, so
+  # CI's warnings are the ones they saw.
+  cmake -S . -B "$dir" -G Ninja -DGAME_WERROR=ON "$@"
   ninja -C "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
