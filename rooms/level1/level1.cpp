@@ -330,7 +330,7 @@ void level1::moveinventory() {
 
 void level1::closeSteps() {
   auto box = find("panel1_mc.box");
-  auto item = strip_.item(12);
+  auto item = strip_.holds(12) ? strip_.item(12) : nullptr;
   if (!ph[18] && h[12]) {
     if (item) item->visible = true;  // kept: still drawn as selected
     if (box) resetBoxLock(*box);

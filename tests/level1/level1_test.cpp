@@ -212,6 +212,21 @@ TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
   }
 }
 
+TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
+  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  ASSERT_TRUE(play({"press room.hit16", "press room.hits1"}));
+  auto piece = h_->find("room.puzzle_mc.jig.p12");
+  ASSERT_TRUE(piece && piece->parent());
+  const rt::Rect box = piece->globalBounds();
+  // Taken near its corner, it jumps so that its registration point sits under the pointer.
+  ASSERT_TRUE(play({"down " + std::to_string(box.x + 3) + " " + std::to_string(box.y + 3), "move 700 300"}));
+  const rt::Point at = piece->parent()->globalToLocal({700, 300});
+  EXPECT_NEAR(piece->x, at.x, 1e-9);
+  EXPECT_NEAR(piece->y, at.y, 1e-9);
+  ASSERT_TRUE(play({"up 700 300", "wait 1000"}));
+  EXPECT_NEAR(piece->globalBounds().x, box.x, 1e-9);
+}
+
 TEST_F(Room1, APieceTakenAgainDuringItsSlideFollowsThePointer) {
   for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 560", "wait 500",
