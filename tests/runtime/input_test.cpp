@@ -158,6 +158,15 @@ TEST(Dispatch, OverAndOutFollowThePointer) {
   EXPECT_EQ(w.heard, std::vector<std::string>({"over btn<-btn", "out btn<-btn", "over btn<-btn"}));
 }
 
+TEST(Dispatch, APressGoesToWhatLiesThereAfterTheOverHandlersRan) {
+  PanelWorld w;
+  auto cover = w.cover();
+  cover->on(EventType::Over, "hide", [c = cover.get()](const rt::Event&) { c->visible = false; });
+  w.listen(w.btn(), EventType::Press, "press");
+  w.stage().pointerDown(115, 115);  // lands on the cover, which hides itself on over
+  EXPECT_EQ(w.heard, std::vector<std::string>({"press btn<-btn"}));
+}
+
 TEST(Dispatch, SurvivesAHandlerThatRemovesItsOwnControl) {
   PanelWorld w;
   std::vector<std::string> ran;
