@@ -265,8 +265,13 @@ TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
                          "expect room.panel1_mc.box.s2 frame 1", "wait 50",
                          "expect room.panel1_mc.box frame 3",  // kept: the box lock is never taken off
                          "expect room.inventory.obj12 frame 1", "press room.inventory.obj12",
-                         "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 3"}));
+                         "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 3",
+                         // opened again: the solved lock with item 13; taken and closed, the box leaves
+                         "press room.inventory.obj12", "expect room.panel1_mc.box frame 3",
+                         "press room.panel1_mc.box.object13", "press room.panel1_mc.close1",
+                         "expect room.inventory.obj12 hidden", "expect room.inventory.obj13 y 0"}));
   EXPECT_TRUE(room().ph[18]);
+  EXPECT_EQ(room().strip().packed(), (std::vector<int>{13}));
 }
 
 // --- a release asked again for an item that has left (mended) ------------------------------------
