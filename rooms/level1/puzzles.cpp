@@ -223,10 +223,10 @@ class c_9iyui8_994 : public RoomClip {
 
   void pjkfun(const rt::Event& e) {
     auto socket = std::dynamic_pointer_cast<rt::Clip>(e.currentTarget);
-    auto k = socket ? rt::numberAfter("p", socket->name) : std::nullopt;
+    const int k = socket ? rt::numberAfter("p", socket->name).value_or(0) : 0;
     auto r = room();
-    if (!k || *k < 1 || *k > 5 || !r) return;
-    if (fillSocket(*r, kPanelSockets[*k - 1])) socket->gotoAndStop(2);
+    if (k < 1 || k > 5 || !r) return;
+    if (fillSocket(*r, kPanelSockets[k - 1])) socket->gotoAndStop(2);
     // kept: right or wrong, every press starts the all-sockets test
     rooms::after(*this, 300, rooms::Timer::Always, [this] { nextgofun(); });
   }
@@ -268,10 +268,10 @@ class utyucopy4_845 : public RoomClip {
 
   void ghfun(const rt::Event& e) {
     auto ring = e.currentTarget;
-    auto k = ring ? rt::numberAfter("s", ring->name) : std::nullopt;
+    const int k = ring ? rt::numberAfter("s", ring->name).value_or(0) : 0;
     auto r = room();
-    if (!k || *k < 1 || *k > 5 || !r) return;
-    if (fillSocket(*r, kRings[*k - 1])) ring->alpha = 1;
+    if (k < 1 || k > 5 || !r) return;
+    if (fillSocket(*r, kRings[k - 1])) ring->alpha = 1;
     rooms::after(*this, 300, rooms::Timer::Always, [this] { nextdfun(); });
   }
 
