@@ -49,6 +49,15 @@ bool isPlayedRoom(const rt::DisplayObject& room) {
   return main->currentLabel() == "addlevel" && main->members().getRef("bgClip").get() == &room;
 }
 
+bool newerPlayOfSameRoom(const rt::DisplayObject& room) {
+  auto root = shellRoot(room);
+  if (!root || !root->isClip() || root.get() == &room) return false;
+  auto played = root->members().getRef("playedRoom");
+  if (!played && std::static_pointer_cast<rt::Clip>(root)->currentLabel() == "addlevel")
+    played = root->members().getRef("bgClip");
+  return played && played.get() != &room && played->className() == room.className();
+}
+
 void showShellPage(const rt::DisplayObject& from, const std::string& label) {
   auto root = shellRoot(from);
   if (!root) return;

@@ -29,6 +29,9 @@ inline void ad(const rt::DisplayObject& from) { callShell(from, "interAdFun"); }
 // True while the shell shows its playing page "addlevel" with `room` as its
 // `bgClip`: an abandoned room must not move the shell's pages.
 bool isPlayedRoom(const rt::DisplayObject& room);
+// True while the shell plays another room of `room`'s own class: a newer play
+// of the same level, whose clock and options button are its own.
+bool newerPlayOfSameRoom(const rt::DisplayObject& room);
 // Sends the shell to one of its pages ("levelpage"), by its published method
 // of that name, else by moving the root clip.
 void showShellPage(const rt::DisplayObject& from, const std::string& label);

@@ -207,9 +207,16 @@ void SceneNav::runEnd() {
 }
 
 void SceneNav::shellEndCalls() {
-  showShellPart(room_, "options", false);
+  // A room left behind whose end fires while a newer play of its level runs must
+  // not hide that play's options button nor stop its clock (the score call stops
+  // the level's interval); the progress update still runs.
+  const bool newerPlay = newerPlayOfSameRoom(room_);
+  if (!newerPlay) showShellPart(room_, "options", false);
   if (row_.callsIncFunc && row_.incBeforeScore) callShell(room_, "incFunc");
-  callShell(room_, "scoreFunc" + std::to_string(row_.level));
+  if (newerPlay)
+    rt::log("end of \"" + room_.className() + "\": a newer play of the level runs; its clock is left alone");
+  else
+    callShell(room_, "scoreFunc" + std::to_string(row_.level));
   if (row_.callsIncFunc && !row_.incBeforeScore) callShell(room_, "incFunc");
 }
 

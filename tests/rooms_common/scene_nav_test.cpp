@@ -230,6 +230,22 @@ TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
   }
 }
 
+// A room left behind whose end fires while the player plays its level again:
+// the newer play keeps its clock and its options button; the progress update runs.
+TEST(SceneNav, LateEndOfALeftRoomSparesANewerPlayOfItsLevel) {
+  for (bool contract : {true, false}) {
+    World w(contract);
+    auto room = w.start();
+    auto again = std::make_shared<fixture::FixRoom>();
+    w.shell->startRoom(again);
+    w.sched().runDue();
+    room->nav.runEnd();
+    EXPECT_EQ(w.shell->calls, std::vector<std::string>{"incFunc"}) << (contract ? "" : "shell without playedRoom");
+    EXPECT_TRUE(w.shell->shown("options"));
+    EXPECT_TRUE(w.logged("newer play"));
+  }
+}
+
 TEST(RoomAccess, RoomOfChecksTheClassAndBoundRoomStaysWithItsRoom) {
   World w;
   auto room = w.start();
