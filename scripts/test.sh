@@ -15,7 +15,7 @@ run_suite() {
   shift
   # The default build type: the same flags as every developer's own build, so
   # CI's warnings are the ones they saw.
-  cmake -S . -B "$dir" -G Ninja -DGAME_WERROR=ON "$@"
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DGAME_WERROR=ON "$@"
   ninja -C "$dir" -j "$jobs"
   (cd "$dir" && ctest --output-on-failure -j "$jobs")
 }
