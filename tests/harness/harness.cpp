@@ -1,6 +1,6 @@
 #include "tests/harness/harness.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -23,6 +23,10 @@ namespace {
 
 // Moves between the press and the release of a drag, as a finger's path.
 constexpr int kDragSteps = 8;
+// One command moves the clock by at most an hour, so a slip of the keyboard
+// ("wait 3000000000") cannot keep a test busy for minutes.
+constexpr double kMaxWaitMs = 3600.0 * 1000;
+constexpr int kMaxFrames = 3600 * 30;
 
 std::string makeTempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "escape-harness-XXXXXX").string();
@@ -296,14 +300,15 @@ Outcome Harness::activate() {
 
 Outcome Harness::wait(double ms) {
   runtime_->scheduler.runDue();
-  if (!(ms >= 0) || !std::isfinite(ms)) return Outcome::fail("wait takes a number of milliseconds, 0 or more");
+  if (!(ms >= 0) || ms > kMaxWaitMs)
+    return Outcome::fail("wait takes 0 to " + std::to_string(static_cast<int>(kMaxWaitMs)) + " milliseconds");
   runtime_->scheduler.advanceMs(ms);
   return {};
 }
 
 Outcome Harness::frames(int n) {
   runtime_->scheduler.runDue();
-  if (n < 0) return Outcome::fail("frames takes a count, 0 or more");
+  if (n < 0 || n > kMaxFrames) return Outcome::fail("frames takes a count from 0 to " + std::to_string(kMaxFrames));
   runtime_->scheduler.runFrames(n);
   return {};
 }

@@ -95,8 +95,10 @@ TEST(Time, CommandsRunWhatIsDueFirstAndOnlyWaitAndFramesMoveTheClock) {
   EXPECT_EQ(h.runtime().scheduler.framesRun(), 3);
   ASSERT_TRUE(h.frames(2));
   EXPECT_EQ(h.runtime().scheduler.framesRun(), 5);
-  EXPECT_FALSE(h.wait(-1));
+  for (double ms : {-1.0, 3600001.0, std::nan("")}) EXPECT_FALSE(h.wait(ms)) << ms;
   EXPECT_FALSE(h.frames(-1));
+  EXPECT_FALSE(h.frames(108001));
+  EXPECT_EQ(h.runtime().scheduler.framesRun(), 5) << "a refused command does nothing";
 }
 
 TEST(Paths, ResolveFromTheMainClipTheRoomAndClasses) {
