@@ -17,7 +17,9 @@ run_suite() {
   # CI's warnings are the ones they saw.
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE= -DGAME_WERROR=ON "$@"
   ninja -C "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  # A virtual X server of its own, so the window tests run the same with or
+  # without a desktop and never open a window on it.
+  (cd "$dir" && xvfb-run -a ctest --output-on-failure -j "$jobs")
 }
 
 echo "== tests =="
