@@ -26,6 +26,7 @@ class Board : public rt::Clip {
   int presses = 0, clicks = 0, overs = 0, backs = 0, actives = 0;
   double late = 0;
   bool muted = true;
+  bool slotTaken = true;
 
  private:
   void wire() {
@@ -44,6 +45,7 @@ class Board : public rt::Clip {
     auto piece = child("piece");
     piece->on(rt::EventType::Press, "drag", [this](const rt::Event& e) { stage()->startDrag(e.currentTarget); });
     child("slot")->vars["free"] = 1;
+    child("slot")->members().field("taken", &slotTaken);  // as rooms publish their flags
     child("lid")->glow = rt::Glow{};
     auto* st = stage();
     st->on(rt::EventType::KeyDown, "back", [this](const rt::Event& e) {

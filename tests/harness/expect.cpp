@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "tests/harness/harness.h"
@@ -178,10 +179,14 @@ Outcome Harness::expectObject(const std::string& path, const std::vector<std::st
     if (auto o = argCount(4, "prop NAME V"); !o) return o;
     auto want = parseNumber(w[3]);
     if (!want) return usage(path + " prop NAME V");
-    auto it = obj->vars.find(w[2]);
-    if (it == obj->vars.end()) return Outcome::fail(asked + ", but it has no " + w[2]);
-    if (std::fabs(it->second - *want) <= kTolerance) return {};
-    return Outcome::fail(asked + ", saw " + number(it->second));
+    // A dynamic property ("free", "objId"), else a field the object publishes
+    // by name (a room's flags: "ph9", "opennumber").
+    std::optional<double> seen;
+    if (auto it = obj->vars.find(w[2]); it != obj->vars.end()) seen = it->second;
+    if (!seen) seen = obj->members().get(w[2]);
+    if (!seen) return Outcome::fail(asked + ", but it has no " + w[2]);
+    if (std::fabs(*seen - *want) <= kTolerance) return {};
+    return Outcome::fail(asked + ", saw " + number(*seen));
   }
   auto prop = numericProps().find(check);
   if (prop != numericProps().end()) {

@@ -58,6 +58,8 @@ TEST(Expect, EachFormSaysWhatItSaw) {
       {"expect btn noglow", ""},
       {"expect slot prop free 1", ""},
       {"expect slot prop objId 0", "expected slot prop objId 0, but it has no objId"},
+      {"expect slot prop taken 1", ""},
+      {"expect slot prop taken 0", "expected slot prop taken 0, saw 1"},
       {"expect page start", ""},
       {"expect page end", "expected page end, saw page start (frame 1)"},
       {"expect shell muted true", ""},

@@ -11,16 +11,12 @@
 #include <vector>
 
 #include "rooms/level1/level1.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using harness::Lines;
+using harness::operator+;
 
 // Presses on `taps` (`s1`..) that bring the dials of a lock from face 1 to `answer`.
 Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
@@ -30,48 +26,14 @@ Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
   return out;
 }
 
-class Room1 : public ::testing::Test {
+class Room1 : public harness::RoomTest<room1::level1> {
  protected:
-  void SetUp() override {
-    if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
-    ASSERT_TRUE(enterRoom());
-  }
-
-  // A fresh game, played from the play page to level 1's overview.
-  bool enterRoom() {
-    h_.reset();
-    h_ = std::make_unique<harness::Harness>();
-    h_->startGame();
+  // Level 1's button is five carousel steps down from the home step.
+  Lines wayIn() const override {
     Lines way{"wait 4500", "press play_btn"};
     for (int step = 0; step < 5; ++step) way = way + Lines{"press prevlevel", "wait 1000"};
-    return play(way + Lines{"press coml.comlevel.levl1", "wait 10", "expect room label pg1"});
+    return way + Lines{"press coml.comlevel.levl1", "wait 10", "expect room label pg1"};
   }
-
-  // Runs script lines; the first unmet one fails the test and stops the rest.
-  bool play(const Lines& lines) {
-    for (const std::string& line : lines) {
-      auto o = h_->run(line);
-      if (!o) {
-        ADD_FAILURE() << line << ": " << o.message;
-        return false;
-      }
-    }
-    return true;
-  }
-
-  room1::level1& room() {
-    auto r = std::dynamic_pointer_cast<room1::level1>(h_->find("room"));
-    if (!r) throw std::runtime_error("the current room is no level1");
-    return *r;
-  }
-  int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
-  bool logged(const std::string& part) {
-    for (auto& line : h_->logLines())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
-  }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // --- the whole room ---------------------------------------------------------------------

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "rooms/level8/level8.h"
-#include "tests/harness/harness.h"
+#include "tests/harness/room_test.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using harness::Lines;
+using harness::operator+;
 
 // Presses that turn the dials of the lock at `lock` from face 1 to `answer`.
 Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
@@ -38,48 +39,13 @@ const Lines kNumberLock = turnTo("room.@puzzleh1", {6, 9, 7, 4});
 const Lines kGreenLock = turnTo("room.panel2_mc.greenbox.@puzzleh3", {3, 4, 1, 2});
 const Lines kShoeLock = turnTo("room.@puzzleh4", {2, 1, 4, 3});
 
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
-class Room8 : public ::testing::Test {
+class Room8 : public harness::RoomTest<room8::level8> {
  protected:
-  void SetUp() override {
-    if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
-    enterRoom();
+  Lines wayIn() const override {
+    return {"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8",
+            "wait 10", "expect room label bg1"};
   }
-
-  // A fresh game, played from the play page to level 8's overview.
-  bool enterRoom() {
-    h_.reset();
-    h_ = std::make_unique<harness::Harness>();
-    h_->startGame();
-    return play({"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8",
-                 "wait 10", "expect room label bg1"});
-  }
-
-  // Runs script lines; the first unmet one fails the test and stops the rest.
-  bool play(const Lines& lines) {
-    for (const std::string& line : lines) {
-      auto o = h_->run(line);
-      if (!o) {
-        ADD_FAILURE() << line << ": " << o.message;
-        return false;
-      }
-    }
-    return true;
-  }
-
-  room8::level8& room() {
-    auto r = std::dynamic_pointer_cast<room8::level8>(h_->find("room"));
-    if (!r) throw std::runtime_error("the current room is no level8");
-    return *r;
-  }
-  double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
-  int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
-
-  std::unique_ptr<harness::Harness> h_;
 };
 
 // --- back targets ----------------------------------------------------------------------

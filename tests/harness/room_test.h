@@ -1,0 +1,71 @@
+// A GoogleTest fixture for a room's edge cases: a fresh game in the harness,
+// script lines played as a player would, and the current room as its class.
+// A suite derives from RoomTest<itsRoom> and says how a player gets in.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/harness/harness.h"
+
+namespace harness {
+
+using Lines = std::vector<std::string>;
+
+inline Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+template <class Room>
+class RoomTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!Harness::hasGame()) GTEST_SKIP() << "built without the game";
+    ASSERT_TRUE(enterRoom());
+  }
+
+  // The lines that lead from a fresh game's preloader into the room.
+  virtual Lines wayIn() const = 0;
+
+  // A fresh game, played into the room.
+  bool enterRoom() {
+    h_.reset();
+    h_ = std::make_unique<Harness>();
+    h_->startGame();
+    return play(wayIn());
+  }
+
+  // Runs script lines; the first unmet one fails the test and stops the rest.
+  bool play(const Lines& lines) {
+    for (const std::string& line : lines) {
+      auto o = h_->run(line);
+      if (!o) {
+        ADD_FAILURE() << line << ": " << o.message;
+        return false;
+      }
+    }
+    return true;
+  }
+
+  Room& room() {
+    auto r = std::dynamic_pointer_cast<Room>(h_->find("room"));
+    if (!r) throw std::runtime_error("the current room is not of the suite's class");
+    return *r;
+  }
+  double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
+  int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
+  bool logged(const std::string& part) {
+    for (auto& line : h_->logLines())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::unique_ptr<Harness> h_;
+};
+
+}  // namespace harness
