@@ -189,9 +189,24 @@ Outcome Harness::onStage(rt::Point p) const {
   return {};
 }
 
+// On a phone the banner advert lies over the bottom of the stage and takes the
+// taps there, so a player can never press what lies under it.
+Outcome Harness::clearOfBanner(rt::Point p) const {
+  auto* ads = dynamic_cast<rt::headless::RecordingAds*>(runtime_->services.ads.get());
+  if (!ads || ads->count("banner") == 0) return {};
+  const rt::Stage& stage = *runtime_->stage;
+  const rt::Rect banner{(stage.stageWidth() - ads->bannerWidth) / 2, stage.stageHeight() - ads->bannerHeight,
+                        static_cast<double>(ads->bannerWidth), static_cast<double>(ads->bannerHeight)};
+  if (!banner.contains(p)) return {};
+  std::ostringstream s;
+  s << "the point (" << p.x << ", " << p.y << ") lies under the advert banner";
+  return Outcome::fail(s.str());
+}
+
 // Moves the pointer to `p` first (a mouse travels there), so over and out fire.
 Outcome Harness::pointerAt(rt::Point p) {
   if (auto o = onStage(p); !o) return o;
+  if (auto o = clearOfBanner(p); !o) return o;
   auto at = runtime_->stage->pointer();
   if (at.x != p.x || at.y != p.y) runtime_->stage->pointerMove(p.x, p.y);
   return {};
@@ -201,6 +216,7 @@ Outcome Harness::aim(const std::string& path, rt::Point* p) const {
   std::string why;
   auto at = pointAt(path, &why);
   if (!at) return Outcome::fail(why);
+  if (auto o = clearOfBanner(*at); !o) return Outcome::fail(path + ": " + o.message);
   *p = *at;
   return {};
 }
@@ -235,6 +251,7 @@ Outcome Harness::dragAlong(const std::string& path, rt::Point to) {
   rt::Point from;
   if (auto o = aim(path, &from); !o) return o;
   if (auto o = onStage(to); !o) return o;
+  if (auto o = clearOfBanner(to); !o) return o;
   pointerAt(from);
   runtime_->stage->pointerDown(from.x, from.y);
   for (int i = 1; i <= kDragSteps; ++i) {

@@ -110,6 +110,7 @@ class Harness {
   Outcome atObject(const std::string& path, const std::function<void(rt::Point)>& act);
   Outcome pointerAt(rt::Point p);
   Outcome onStage(rt::Point p) const;
+  Outcome clearOfBanner(rt::Point p) const;
   Outcome dragAlong(const std::string& path, rt::Point to);
   Outcome expectObject(const std::string& path, const std::vector<std::string>& words);
 

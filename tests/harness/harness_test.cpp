@@ -25,6 +25,23 @@ TEST(Pointer, APressLandsAtTheCentreAndGoesThroughTheHitTest) {
   EXPECT_EQ(field(h, "presses"), 1) << "the cover on top took the press";
 }
 
+// Once the banner advert shows, nothing under it can be pressed, as on a phone;
+// a script that aims there names the banner.
+TEST(Pointer, RefusesPointsUnderTheBannerAdvert) {
+  Harness h;
+  board::start(h);
+  const double bottom = h.runtime().stage->stageHeight() - 10;
+  ASSERT_TRUE(h.down(550, bottom)) << "no banner yet";
+  ASSERT_TRUE(h.up(550, bottom));
+  h.ads().showBanner(728, 90);
+  auto o = h.down(550, bottom);
+  EXPECT_FALSE(o);
+  EXPECT_NE(o.message.find("under the advert banner"), std::string::npos) << o.message;
+  EXPECT_TRUE(h.down(20, bottom)) << "beside the banner";
+  EXPECT_TRUE(h.up(20, bottom));
+  EXPECT_FALSE(h.drag("piece", 550, bottom)) << "a drop point under it";
+}
+
 TEST(Pointer, AimsAtThePartOnTheStageAndRefusesWhatIsOffIt) {
   struct Case {
     const char* what;

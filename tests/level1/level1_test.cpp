@@ -148,7 +148,7 @@ struct DropCase {
 
 const DropCase kMisses[] = {
     {"over the neighbouring cell", "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt8", true},
-    {"on the bare wall", "drag room.puzzle_mc.jig.p7 900 560", true},
+    {"on the bare wall", "drag room.puzzle_mc.jig.p7 900 540", true},
     {"where it lay", "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.p7", false},
 };
 
@@ -191,7 +191,7 @@ TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
 
 TEST_F(Room1, APieceTakenAgainDuringItsSlideFollowsThePointer) {
   for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
-  ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 560", "wait 500",
+  ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 540", "wait 500",
                     "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt7", "wait 1000",
                     "expect room.puzzle_mc.jig.p7 hidden", "expect room.puzzle_mc.jig.puz.lt7 frame 2"}));
 }

@@ -268,7 +268,7 @@ for i in range(1, 21):
     sc = targets[i - 1]
     room.append(put(f"hit{i}", span=1, x=cx, y=cy, w=175, h=125, alpha=0.5, fill=HOT,
                     caption=f"to {sc}: {names[int(sc[1:]) - 1]}"))
-room.append(put("object3", span=1, x=430, y=585, w=80, h=50, caption="take item 3", fill=PICKUP))
+room.append(put("object3", span=1, x=60, y=585, w=80, h=50, caption="take item 3", fill=PICKUP))
 
 
 def scene(n, *kids):
