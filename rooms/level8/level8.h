@@ -66,6 +66,16 @@ class level8 : public rt::Clip {
   void freefun1() { use_.oneShot(1); }
   void freefun2() { use_.oneShot(2); }
   void move_inv() { strip_.compact(); }
+  void addstorage(int K) { strip_.store(K); }
+  int getfreespace() { return strip_.getfreespace(); }
+  void placeobj(rt::DisplayObject& item) { strip_.placeobj(item); }
+  void checkout() { strip_.checkout(); }
+  void movenext_inv(const rt::Event&) { strip_.forward(); }
+  void moveprev_inv(const rt::Event&) { strip_.back(); }
+  void stagefix(bool) { use_.deselect(); }  // both branches look the same here
+  void fillnull() { use_.clearLooks(); }
+  void hitfun(const rt::Event& e) { nav_.hotspot(e); }
+  void backfun(const rt::Event& e) { nav_.back(e); }
   void startGame() { nav_.startRoutine(); }
   // The exit door's `finendd`: the end chain first, then the shell calls.
   void runEnd() { nav_.runEnd(); }

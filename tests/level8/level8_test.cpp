@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "rooms/common/scene_nav.h"
 #include "rooms/level8/level8.h"
+#include "runtime/clip.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -48,6 +50,67 @@ class Room8 : public harness::RoomTest<room8::level8> {
   }
 };
 
+// --- every control can be found and pressed by a player ---------------------------------------
+
+// Controls with the hand cursor, shown and on the stage, below `o`.
+void controlsBelow(const rt::DisplayObject& o, const std::string& path, std::vector<std::pair<std::string, const rt::DisplayObject*>>& out) {
+  if (!o.visible) return;
+  if (o.buttonMode) out.emplace_back(path, &o);
+  if (!o.isClip()) return;
+  for (auto& c : static_cast<const rt::Clip&>(o).children())
+    controlsBelow(*c, path + "." + (c->name.empty() ? "@" + c->className() : c->name), out);
+}
+
+class Room8Controls : public harness::RoomTest<room8::level8> {
+ protected:
+  Lines wayIn() const override {
+    return {"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8", "wait 10"};
+  }
+
+  // Every control now pressable has a caption and lies clear of the options
+  // button and of the banner advert at the bottom centre.
+  void checkControls(const std::string& where) {
+    SCOPED_TRACE(where);
+    const rt::Rect stage{0, 0, 1100, 650};
+    const rt::Rect banner{(1100 - 728) / 2.0, 650 - 90, 728, 90};
+    const rt::Rect options = h_->main()->child("options")->globalBounds();
+    std::vector<std::pair<std::string, const rt::DisplayObject*>> controls;
+    controlsBelow(room(), "room", controls);
+    for (auto& [path, c] : controls) {
+      const rt::Rect box = c->globalBounds();
+      if (!box.intersects(stage)) continue;  // items not yet picked up rest off the stage
+      const int frame = c->isClip() ? static_cast<const rt::Clip*>(c)->currentFrame() : 1;
+      EXPECT_NE(c->look.captionFor(frame), nullptr) << path << " has no caption";
+      EXPECT_FALSE(box.intersects(banner)) << path << " lies under the banner advert";
+      EXPECT_FALSE(box.intersects(options)) << path << " lies under the options button";
+    }
+  }
+
+  void checkScenes(const std::string& pass) {
+    for (const rooms::Scene& s : room().nav().row().scenes) {
+      room().showScene(s.label);
+      ASSERT_TRUE(play({"wait 300"}));  // the locks are armed, the grid started
+      checkControls(pass + " " + s.label);
+    }
+    room().showScene("bg1");
+  }
+};
+
+TEST_F(Room8Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
+  checkScenes("closed");
+  room().ph1 = room().opennumber = room().openlevel = room().openpaper = room().use4 = room().opencolors = true;
+  checkScenes("open");
+  for (int K : {1, 7, 8}) room().strip().store(K);
+  ASSERT_TRUE(play({"wait 0", "press room.inventory.obj1", "wait 500"}));
+  checkControls("panel 1");
+  ASSERT_TRUE(play({"click room.panel1_mc.close1", "wait 500", "press room.inventory.obj7", "wait 500",
+                    "press room.panel2_mc.greenbox.greenbox1", "wait 300"}));
+  checkControls("panel 2 with its lock");
+  ASSERT_TRUE(play({"click room.panel2_mc.close2", "wait 500", "press room.inventory.obj8", "wait 500"}));
+  std::static_pointer_cast<rt::Clip>(room().find("panel3_mc.pinkbox"))->gotoAndStop(2);  // open, with the key
+  checkControls("panel 3");
+}
+
 // --- back targets ----------------------------------------------------------------------
 
 struct BackCase {
@@ -69,6 +132,8 @@ const BackCase kBackCases[] = {
     {"the overview's shoes lead to s19", [](room8::level8& r) { r.opencolors = true; },
      {"press room.hit1", "press room.backbtn", "press room.shoes1.zooms", "expect room label s19"},
      {"s10", "s43", "bg1"}},
+    {"the shoes by the exit door lead to s19", [](room8::level8& r) { r.opencolors = true; },
+     {"press room.hit6", "press room.shoes1.zooms", "expect room label s19"}, {"s10", "s43", "bg1"}},
     {"the shoe lock's solve shows s10, whose back is s43", [](room8::level8& r) { r.openman = true; },
      Lines{"press room.hit4", "press room.hita4", "press room.hita5", "wait 300"} + kShoeLock +
          Lines{"wait 300", "expect room label s10"},
@@ -82,6 +147,83 @@ TEST_F(Room8, BackLeadsToTheSceneBackTarget) {
     if (c.flags) c.flags(room());
     ASSERT_TRUE(play(c.way));
     for (const char* label : c.backs) ASSERT_TRUE(play({"press room.backbtn", std::string("expect room label ") + label}));
+  }
+}
+
+// --- the overview: start routine and display copies -------------------------------------
+
+TEST_F(Room8, OverviewEnteredAgainStartsTheClockOnceAndLiftsTheCovers) {
+  const double id = shell("tId8");
+  const double t0 = shell("timeCount8");
+  for (int n = 0; n < 4; ++n) {
+    ASSERT_TRUE(play({"press room.hit1", "press room.backbtn"}));  // the start routine is due on the next turn
+    room().child("stop_mc")->visible = true;
+    h_->main()->child("ophide")->visible = true;
+    ASSERT_TRUE(play({"wait 0", "expect room.stop_mc hidden", "expect ophide hidden"}));
+  }
+  EXPECT_EQ(shell("tId8"), id) << "a second room timer was started";
+  ASSERT_TRUE(play({"wait 3000"}));
+  EXPECT_EQ(shell("timeCount8"), t0 + 3);
+}
+
+struct CopyCase {
+  const char* path;  // a pickup's copy on the overview
+  bool room8::level8::*taken;
+};
+
+const CopyCase kCopies[] = {
+    {"coins2", &room8::level8::k2},           {"coins3", &room8::level8::k3},
+    {"coins4", &room8::level8::k4},           {"object7", &room8::level8::n7},
+    {"basket.object1", &room8::level8::n1},   {"cupboard1.object3", &room8::level8::n3},
+    {"cupboard2.object6", &room8::level8::n6}, {"cupboard2.coins5", &room8::level8::k5},
+    {"cupboard3.object8", &room8::level8::n8},
+};
+
+TEST_F(Room8, NothingIsPickedUpOnTheOverview) {
+  room().ph1 = room().opennumber = room().openlevel = room().openpaper = true;
+  ASSERT_TRUE(play({"press room.hit1", "press room.backbtn", "expect room.basket frame 2",
+                    "expect room.cupboard1 frame 2", "expect room.cupboard2 frame 2", "expect room.cupboard3 frame 2"}));
+  for (const CopyCase& c : kCopies) {
+    SCOPED_TRACE(c.path);
+    const std::string path = std::string("room.") + c.path;
+    ASSERT_TRUE(play({"press " + path, "expect " + path + " visible", "expect room label bg1"}));
+    EXPECT_FALSE(room().*c.taken);
+  }
+  EXPECT_TRUE(room().strip().packed().empty());
+  EXPECT_EQ(room().ggcout, 0);
+}
+
+// --- one-shot releases ------------------------------------------------------------------------
+
+struct OneShotCase {
+  const char* name;
+  int spent, kept;  // the item let go, and the one picked up after it
+  std::function<void(room8::level8&)> release;
+};
+
+const OneShotCase kOneShots[] = {
+    {"the note", 1, 3, [](room8::level8& r) {
+       r.opennumber = true;
+       r.freefun1();
+     }},
+    {"the green box", 7, 2, [](room8::level8& r) {
+       r.opencolors = true;
+       r.freefun2();
+     }},
+};
+
+TEST_F(Room8, OneShotReleaseCalledTwiceLetsGoOnce) {
+  for (const OneShotCase& c : kOneShots) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    room().strip().store(c.spent);
+    room().strip().store(c.kept);
+    c.release(room());
+    // Its item has moved into the spent item's old slot; a second release there
+    // would take it out of the strip.
+    c.release(room());
+    EXPECT_EQ(room().strip().packed(), std::vector<int>{c.kept});
+    EXPECT_TRUE(room().strip().item(c.kept)->visible);
   }
 }
 
