@@ -158,6 +158,7 @@ void DialLock::compare() {
 void DialLock::solve() {
   if (row_.onSolve == OnSolve::DisarmAll) disarm(false);
   if (row_.onSolve == OnSolve::CursorOnly) disarm(true);
+  if (row_.atSolve) row_.atSolve();
   if (row_.followUpMs <= 0) {
     runFollowUp();
   } else {
@@ -175,6 +176,7 @@ void DialLock::gateLater() {
     if (!row_.gate()) return;
     if (row_.onSolve == OnSolve::DisarmAll) disarm(false);
     if (row_.onSolve == OnSolve::CursorOnly) disarm(true);
+    if (row_.atSolve) row_.atSolve();
     runFollowUp();
   });
 }

@@ -45,7 +45,8 @@ struct RowD {
   Cond armWhile{};       // empty: always
   OnSolve onSolve = OnSolve::DisarmAll;
   bool ad = true;
-  int followUpMs = 300;  // 0: at once
+  std::function<void()> atSolve{};  // steps at the solve itself, before the delay (room 5 sets its flags)
+  int followUpMs = 300;             // 0: at once
   bool followUpOnlyWhilePlaced = true;
   std::function<void()> followUp{};
 };

@@ -297,6 +297,12 @@ void InventoryStrip::release(int K, bool compactAfter) {
     rt::log("inventory: item " + std::to_string(K) + " holds no slot; only hidden");
     return;
   }
+  // An item released before keeps its old slot number, and compaction may have
+  // moved another item into that slot since: emptying it would lose that item.
+  if (intVar(*sl, "free") != 1 || intVar(*sl, row_.slotItemField) != K) {
+    rt::log("inventory: item " + std::to_string(K) + " no longer holds slot " + std::to_string(s) + "; only hidden");
+    return;
+  }
   sl->vars["free"] = 0;
   sl->vars[row_.slotItemField] = 0;
   if (compactAfter) compact();

@@ -116,7 +116,8 @@ class InventoryStrip {
   void forward();
   void back();
 
-  // Release: hide the item, empty its slot, [compact].
+  // Release: hide the item, empty its slot, [compact]. An item that no longer
+  // holds its slot (never picked up, or released before) is only hidden.
   void release(int K, bool compactAfter = true);
   // Lending: only hides the item; it keeps its slot.
   void hideOnly(int K);

@@ -122,6 +122,7 @@ void ItemUse::use(const rt::Event& e) {
 }
 
 void ItemUse::useOn(int target) {
+  if (row_.lastTarget) *row_.lastTarget = target;
   if (!dummy) return;
   const int K = selectedId();
   for (const UsePair& pair : row_.pairs) {
@@ -179,12 +180,13 @@ void ItemUse::openPanel(int K) {
   if (def->openStart) panel->x = def->openStart->x, panel->y = def->openStart->y;
   rt::tweenTo(panel, def->inSec, rt::TweenVars{.x = def->openAt.x, .y = def->openAt.y});
   auto close = panel->isClip() ? std::static_pointer_cast<rt::Clip>(panel)->find(def->closeButton) : nullptr;
-  if (!close) {
+  if (close) {
+    close->buttonMode = true;
+    close->on(def->closeEvent, def->closeKey, [this, K](const rt::Event&) { closePanel(K); });
+  } else {
     rt::log("item use: panel \"" + def->panel + "\" has no close button \"" + def->closeButton + "\"");
-    return;
   }
-  close->buttonMode = true;
-  close->on(def->closeEvent, def->closeKey, [this, K](const rt::Event&) { closePanel(K); });
+  if (def->openSteps) def->openSteps();
 }
 
 void ItemUse::closePanel(int K) {

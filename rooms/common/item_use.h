@@ -42,6 +42,7 @@ struct PanelSpec {
   rt::Point closedAt{507.85, -445.5};
   double outSec = 0.5;
   bool hideOnClose = false;            // hidden instead of moved out (room 1)
+  std::function<void()> openSteps{};   // the room's own steps, last in the opening (room 7 `ck2`)
   std::function<void()> closeSteps{};  // the room's own close steps
 };
 
@@ -63,6 +64,7 @@ struct RowC {
   std::function<void(int K)> afterSelect{};
 
   std::string targetPrefix = "hitobj";
+  int* lastTarget = nullptr;  // the room's field set to every pressed target's number (room 9 `str1`)
   std::vector<UsePair> pairs{};
   bool deselectAfterUse = true;
 

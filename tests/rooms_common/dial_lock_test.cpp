@@ -172,10 +172,11 @@ TEST(DialLock, ResetPutsTheDialsBackToTheirFirstFace) {
 }
 
 // The locks of rooms 4 and 5 live in the room; the dials are in a scene clip.
+// Room 5's form: the flags at the solve, the scene move 200 ms later.
 TEST(DialLock, OwnedByTheRoomWithTheDialsInASceneClip) {
   World w;
   auto room = w.start();
-  bool gate = true;
+  bool gate = true, q3 = false;
   int solved = 0;
   rooms::RowD d;
   d.holderPath = "lock";
@@ -185,6 +186,7 @@ TEST(DialLock, OwnedByTheRoomWithTheDialsInASceneClip) {
   d.armDelayMs = -1;
   d.followUpMs = 200;
   d.followUpOnlyWhilePlaced = false;
+  d.atSolve = [&q3] { q3 = true; };
   d.followUp = [&solved] { ++solved; };
   rooms::DialLock lock(*room, d);
   lock.arm();  // not in "s3": nothing to arm
@@ -193,6 +195,8 @@ TEST(DialLock, OwnedByTheRoomWithTheDialsInASceneClip) {
   w.press(room->child("hita1"));
   lock.arm();
   w.press(room->find("lock.z1"));
+  EXPECT_TRUE(q3);
+  EXPECT_EQ(solved, 0);
   w.press(room->child("backbtn"));  // leaving does not stop a room's own timer
   w.sched().advanceMs(200);
   EXPECT_EQ(solved, 1);

@@ -243,6 +243,20 @@ TEST(InventoryStrip, ReleaseOfAnItemWithNoSlotOnlyHidesIt) {
   EXPECT_FALSE(room->strip.item(7)->visible);
 }
 
+// Mend: an item released a second time (a fitting without a once-guard while
+// the spent item stays selected) still names its old slot, which compaction has
+// given to the next item; that item must keep its slot.
+TEST(InventoryStrip, SecondReleaseLeavesTheSlotsNewItemAlone) {
+  World w;
+  auto room = w.start();
+  hold(*room, 4);
+  room->strip.release(2);
+  room->strip.release(2);
+  EXPECT_EQ(room->strip.packed(), (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(room->strip.item(3)->visible);
+  expectBound(*room);
+}
+
 TEST(InventoryStrip, StorageGuardKeepsOneCoinItem) {
   World w;
   int ggcout = 0;

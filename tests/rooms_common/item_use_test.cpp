@@ -10,8 +10,9 @@ using fixture::World;
 namespace {
 
 // Picks up the items from "s1" by pressing them, and goes back to the overview.
-std::shared_ptr<fixture::FixRoom> roomHolding(World& w, std::initializer_list<const char*> pickups) {
-  auto room = w.start();
+std::shared_ptr<fixture::FixRoom> roomHolding(World& w, std::initializer_list<const char*> pickups,
+                                              fixture::Tweaks t = {}) {
+  auto room = w.start(std::move(t));
   w.press(room->child("hit1"));
   for (const char* p : pickups) w.press(room->child(p));
   w.press(room->child("backbtn"));
@@ -124,6 +125,39 @@ TEST(ItemUse, PanelOpenAndClose) {
   w.press(room->strip.item(1));  // opens again from below
   EXPECT_DOUBLE_EQ(panel->y, 1304.5);
   EXPECT_TRUE(room->panelvar1);
+}
+
+// The room's own opening steps (room 7 sets `ck2` when item 17's panel opens)
+// run with each opening, not when the item is only selected over an open panel.
+TEST(ItemUse, OpeningStepsRunOncePerOpening) {
+  World w;
+  int openings = 0;
+  auto room = roomHolding(w, {"object1"}, {.c = [&openings](rooms::RowC& c) {
+                            c.panels[0].openSteps = [&openings] { ++openings; };
+                          }});
+  w.press(room->strip.item(1));
+  EXPECT_EQ(openings, 1);
+  room->use.selectItem(1);  // the panel is open: only selected
+  EXPECT_EQ(openings, 1);
+  w.press(room->find("panel1_mc.close1"));
+  w.sched().advanceMs(500);
+  w.press(room->strip.item(1));
+  EXPECT_EQ(openings, 2);
+}
+
+// Room 9 keeps the number of the last pressed use target (`str1`), also when
+// no item is selected.
+TEST(ItemUse, EveryTargetPressKeepsItsNumber) {
+  World w;
+  int str1 = 0;
+  auto room = roomHolding(w, {"object5"}, {.c = [&str1](rooms::RowC& c) { c.lastTarget = &str1; }});
+  w.press(room->child("hit3"));  // "s4"
+  w.press(room->child("hitobj2"));
+  EXPECT_EQ(str1, 2);
+  w.press(room->strip.item(5));
+  w.press(room->child("hitobj1"));
+  EXPECT_EQ(str1, 1);
+  EXPECT_TRUE(room->use1);
 }
 
 // Mend: a lock's follow-up releases item 1 while its panel is open; the close
