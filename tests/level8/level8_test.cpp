@@ -93,6 +93,8 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
       checkControls(pass + " " + s.label);
     }
     room().showScene("bg1");
+    EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
+    EXPECT_FALSE(logged("to wire")) << "a fitting misses one of its controls";
   }
 };
 
