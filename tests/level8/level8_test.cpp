@@ -3,6 +3,7 @@
 // to it is the walkthrough's job).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -68,8 +69,9 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
   }
 
   // Every control now pressable has a caption and lies clear of the options
-  // button and of the banner advert at the bottom centre.
-  void checkControls(const std::string& where) {
+  // button and of the banner advert at the bottom centre; those below `reach`
+  // take a press at their centre (nothing covers them).
+  void checkControls(const std::string& where, const std::string& reach = "room") {
     SCOPED_TRACE(where);
     const rt::Rect stage{0, 0, 1100, 650};
     const rt::Rect banner{(1100 - 728) / 2.0, 650 - 90, 728, 90};
@@ -83,6 +85,14 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
       EXPECT_NE(c->look.captionFor(frame), nullptr) << path << " has no caption";
       EXPECT_FALSE(box.intersects(banner)) << path << " lies under the banner advert";
       EXPECT_FALSE(box.intersects(options)) << path << " lies under the options button";
+      // kept: a disabled pager button lies under its cover, which takes its presses
+      if (path.rfind(reach, 0) != 0 || path == "room.next_inv" || path == "room.prev_inv") continue;
+      const double l = std::max(box.x, 0.0), t = std::max(box.y, 0.0);
+      const double r = std::min(box.x + box.w, stage.w), b = std::min(box.y + box.h, stage.h);
+      bool reached = false;
+      for (auto o = h_->runtime().stage->hitTarget({(l + r) / 2, (t + b) / 2}); o && !reached; o = o->parentPtr())
+        reached = o.get() == c;
+      EXPECT_TRUE(reached) << path << " is covered by another object";
     }
   }
 
@@ -104,13 +114,13 @@ TEST_F(Room8Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   checkScenes("open");
   for (int K : {1, 7, 8}) room().strip().store(K);
   ASSERT_TRUE(play({"wait 0", "press room.inventory.obj1", "wait 500"}));
-  checkControls("panel 1");
+  checkControls("panel 1", "room.panel1_mc");
   ASSERT_TRUE(play({"click room.panel1_mc.close1", "wait 500", "press room.inventory.obj7", "wait 500",
                     "press room.panel2_mc.greenbox.greenbox1", "wait 300"}));
-  checkControls("panel 2 with its lock");
+  checkControls("panel 2 with its lock", "room.panel2_mc");
   ASSERT_TRUE(play({"click room.panel2_mc.close2", "wait 500", "press room.inventory.obj8", "wait 500"}));
   std::static_pointer_cast<rt::Clip>(room().find("panel3_mc.pinkbox"))->gotoAndStop(2);  // open, with the key
-  checkControls("panel 3");
+  checkControls("panel 3", "room.panel3_mc");
 }
 
 // --- back targets ----------------------------------------------------------------------
