@@ -57,6 +57,8 @@ void ItemUse::selectItem(int K) {
       clearLooks();
       break;
     case PrevLook::AllAlpha1:
+      // Also with nothing selected: a panel's opening clears the selection and
+      // leaves the faded look on, so a later pick would show two items faded.
       for (int k = 1; k <= strip_.row().items; ++k)
         if (auto other = strip_.item(k)) other->alpha = 1;
       break;

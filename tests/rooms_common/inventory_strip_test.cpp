@@ -58,12 +58,13 @@ TEST(InventoryStrip, PickupsFromTheScene) {
 }
 
 // A release at each position of a packed strip: the rest move down in order,
-// and the next button follows slot 6.
+// and the next button follows slot 6, also with rule 2 on slot 5 (rooms 6, 7).
 TEST(InventoryStrip, ReleaseAtEachPosition) {
   struct Case {
     int held, released;
     std::vector<int> packed;
     bool next;
+    int F = 6;
   };
   const Case cases[] = {
       {6, 1, {2, 3, 4, 5, 6}, false},
@@ -75,14 +76,17 @@ TEST(InventoryStrip, ReleaseAtEachPosition) {
       {3, 2, {1, 3}, false},
       {1, 1, {}, false},
       {12, 6, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12}, true},
+      {6, 6, {1, 2, 3, 4, 5}, false, 5},
+      {6, 1, {2, 3, 4, 5, 6}, false, 5},
+      {7, 1, {2, 3, 4, 5, 6, 7}, true, 5},
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.items = 16});
+    auto room = w.start({.items = 16, .b = [&c](rooms::RowB& b) { b.F = c.F; }});
     hold(*room, c.held);
     room->strip.release(c.released);
-    EXPECT_EQ(room->strip.packed(), c.packed) << c.held << " held, item " << c.released << " released";
-    EXPECT_EQ(nextEnabled(*room), c.next) << c.held << " held, item " << c.released << " released";
+    EXPECT_EQ(room->strip.packed(), c.packed) << c.held << " held, item " << c.released << " released, F " << c.F;
+    EXPECT_EQ(nextEnabled(*room), c.next) << c.held << " held, item " << c.released << " released, F " << c.F;
     if (!c.next) {
       EXPECT_EQ(room->child("next_inv")->alpha, 0.5);
     }

@@ -145,6 +145,26 @@ TEST(ItemUse, OpeningStepsRunOncePerOpening) {
   EXPECT_EQ(openings, 2);
 }
 
+// Mend: the alpha-only look (rooms 2 to 5) fades only the item picked last,
+// also after a panel's opening cleared the selection of a faded item.
+TEST(ItemUse, FadedLookFollowsTheLastPickOnly) {
+  World w;
+  auto room = roomHolding(w, {"object3", "object4", "object1"}, {.c = [](rooms::RowC& c) {
+                            c.itemGlow.reset(), c.slotGlow.reset();
+                            c.selAlpha = 0.4;
+                            c.prevLook = rooms::PrevLook::AllAlpha1;
+                            c.clearLooksOnClose = false;
+                          }});
+  w.press(room->strip.item(1));  // opens its panel: nothing selected
+  w.press(room->strip.item(3));
+  w.press(room->find("panel1_mc.close1"));
+  EXPECT_EQ(room->use.dummy, nullptr);
+  w.press(room->strip.item(4));
+  EXPECT_DOUBLE_EQ(room->strip.item(4)->alpha, 0.4);
+  EXPECT_DOUBLE_EQ(room->strip.item(3)->alpha, 1);
+  EXPECT_DOUBLE_EQ(room->strip.item(1)->alpha, 1);
+}
+
 // Room 9 keeps the number of the last pressed use target (`str1`), also when
 // no item is selected.
 TEST(ItemUse, EveryTargetPressKeepsItsNumber) {
