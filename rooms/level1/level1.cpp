@@ -74,6 +74,13 @@ rooms::RowA level1::rowA() {
   // Mended: without this a back click on "end" returns to "pg1", and the door
   // restored there ends the level a second time.
   a.onEnd = [this] { showBack(false); };
+  // Mended: a click made just before the end scene pops after it and would
+  // leave "end" for the overview, where the door can end the level again. On
+  // "end" the pop takes a label "end" put there for it, and showing the scene
+  // already shown changes nothing.
+  a.beforeBackPop = [this] {
+    if (currentLabel() == "end") nav_.backArray.push_back("end");
+  };
   return a;
 }
 

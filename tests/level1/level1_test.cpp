@@ -278,6 +278,27 @@ TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
   EXPECT_FALSE(logged("no longer played"));  // one end chain only
 }
 
+TEST_F(Room1, ABackClickJustBeforeTheEndSceneDoesNotLeaveIt) {
+  allRings(room());
+  // The click's pop comes 100 ms later, after the end scene has been entered.
+  ASSERT_TRUE(play(kOpenDoor + Lines{"wait 250", "click room.back_btn", "wait 50", "expect room label end", "wait 50",
+                                     "expect room label end", "expect room.back_btn hidden", "wait 350",
+                                     "expect page levelpage"}));
+  EXPECT_EQ(room().backArray().back(), "pg1");  // the stack is left as it was
+}
+
+TEST_F(Room1, TheJigsawLeftDuringADragStartsOverOnTheNextEntry) {
+  // A back click, then a piece taken up before its pop: the scene goes under the drag.
+  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "click room.back_btn", "wait 50"}));
+  auto piece = h_->find("room.puzzle_mc.jig.p7");
+  ASSERT_TRUE(piece);
+  const rt::Rect box = piece->globalBounds();
+  ASSERT_TRUE(play({"down " + std::to_string(box.x + 20) + " " + std::to_string(box.y + 20), "move 600 300", "wait 60",
+                    "expect room label s16", "move 650 320", "up 650 320", "wait 1000", "expect room label s16",
+                    "press room.hits1", "expect room.puzzle_mc.jig.p7 visible"}));
+}
+
 // --- the end chain and the options panel (mended in the shell) ------------------------------------
 
 struct OptionsCase {
@@ -410,6 +431,43 @@ TEST_F(Room1, AFittingTappedWithTheWrongItemDoesNothing) {
                     "expect room.inventory.obj2 visible", "expect room.inventory.obj2 alpha 0.4"}));
   EXPECT_TRUE(room().h[2]);
   EXPECT_FALSE(room().mi1m);
+}
+
+// Item 1 has two uses, the tile and the chair, in either order: the first
+// leaves it in the strip, still drawn selected but with its flag clear, so the
+// second fitting takes it only once it is selected again; then it leaves.
+struct SecondUseCase {
+  const char* name;
+  Lines first, second;  // the way into each fitting's scene
+  std::string firstTarget, secondTarget, secondFitting;
+  Lines firstSteps;  // the first fitting's steps, then back to the overview
+};
+
+const SecondUseCase kItemOneUses[] = {
+    {"tile, then chair", {"press room.hit2"}, {"press room.hit13"}, "room.tile_mc.tile1_mc.hitm1",
+     "room.chair_mc.hito_mc", "room.chair_mc", {"wait 1500", "click room.back_btn", "wait 100"}},
+    {"chair, then tile", {"press room.hit13"}, {"press room.hit2"}, "room.chair_mc.hito_mc",
+     "room.tile_mc.tile1_mc.hitm1", "room.tile_mc.tile1_mc", {"wait 200", "click room.back_btn", "wait 100"}},
+};
+
+TEST_F(Room1, ItemOneServesTheTileAndTheChairInEitherOrder) {
+  const Lines takeKey{"press room.hit1", "press room.vash_mc.hit_mc", "wait 600", "press room.vash_mc.object1",
+                      "click room.back_btn", "wait 100"};
+  for (const SecondUseCase& c : kItemOneUses) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    ASSERT_TRUE(play(takeKey + c.first +
+                     Lines{"press room.inventory.obj1", "press " + c.firstTarget, "expect room.inventory.obj1 visible",
+                           "expect room.inventory.obj1 alpha 0.4"} +
+                     c.firstSteps));
+    EXPECT_FALSE(room().h[1]);
+    EXPECT_TRUE(room().strip().holds(1));
+    ASSERT_TRUE(play(c.second + Lines{"press " + c.secondTarget, "expect " + c.secondFitting + " frame 1",
+                                      "press room.inventory.obj1", "press " + c.secondTarget,
+                                      "expect room.inventory.obj1 hidden", "expect " + c.secondFitting + " frame 2"}));
+    EXPECT_FALSE(room().strip().holds(1));
+    EXPECT_TRUE(room().strip().packed().empty());
+  }
 }
 
 TEST_F(Room1, AFittingLeftDuringItsStepsFinishesThemOffStage) {
