@@ -3,7 +3,9 @@
 // room's own fields, so it is built in the room's constructor and lives in it.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace rooms {
@@ -31,19 +33,27 @@ class Cond {
   std::function<bool()> fn_;
 };
 
+// The flag helpers keep pointers, so they take only the room's own fields: a
+// temporary (`flag(a && b)`, a std::vector<bool> element) would dangle.
+template <class B>
+concept FlagField = std::is_lvalue_reference_v<B> && std::is_same_v<std::remove_cvref_t<B>, bool>;
+
 // One flag of the room.
 inline Cond flag(const bool& f) {
   return Cond([p = &f] { return *p; });
 }
+Cond flag(const bool&&) = delete;
 // Every flag holds.
 template <class... B>
-Cond all(const bool& first, const B&... rest) {
-  return Cond([p = &first, ... ps = &rest] { return *p && (*ps && ...); });
+  requires(sizeof...(B) > 0 && (FlagField<B> && ...))
+Cond all(B&&... flags) {
+  return Cond([... ps = &std::as_const(flags)] { return (*ps && ...); });
 }
 // At least one flag holds.
 template <class... B>
-Cond any(const bool& first, const B&... rest) {
-  return Cond([p = &first, ... ps = &rest] { return *p || (*ps || ...); });
+  requires(sizeof...(B) > 0 && (FlagField<B> && ...))
+Cond any(B&&... flags) {
+  return Cond([... ps = &std::as_const(flags)] { return (*ps || ...); });
 }
 // A counter of the room is above a value.
 inline Cond above(const int& counter, int value) {

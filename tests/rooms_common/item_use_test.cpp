@@ -77,6 +77,28 @@ TEST(ItemUse, UsePairsRightWrongAndNoItem) {
   }
 }
 
+// Room 8's coin pair: item 2 on any of the targets 6 to 9, only while `ggvar` holds.
+TEST(ItemUse, PairOverATargetRangeWithItsExtraCondition) {
+  struct Case {
+    int target;
+    bool ggvar, matched;
+  };
+  const Case cases[] = {{6, true, true}, {9, true, true}, {5, true, false}, {10, true, false}, {7, false, false}};
+  for (const Case& c : cases) {
+    World w;
+    bool ggvar = c.ggvar;
+    int coinUses = 0;
+    auto room = w.start({.c = [&](rooms::RowC& row) {
+      row.pairs.push_back({2, 6, 9, rooms::flag(ggvar), [&coinUses] { ++coinUses; }});
+    }});
+    room->strip.store(2);
+    room->use.selectItem(2);
+    room->use.useOn(c.target);
+    EXPECT_EQ(coinUses, c.matched ? 1 : 0) << "target " << c.target << ", ggvar " << c.ggvar;
+    EXPECT_EQ(room->use.dummy, nullptr) << "target " << c.target;
+  }
+}
+
 TEST(ItemUse, OneShotReleaseCalledTwiceReleasesOnce) {
   World w;
   auto room = roomHolding(w, {"object1", "object3", "object4"});

@@ -100,6 +100,28 @@ TEST(SceneNav, RestoreListLaterEntryWins) {
   }
 }
 
+// Conditions keep pointers to the room's flags: they follow later changes, and
+// a temporary (which would dangle) is refused at compile time.
+template <class... T>
+constexpr bool allTakes = requires(T&&... t) { rooms::all(std::forward<T>(t)...); };
+template <class T>
+constexpr bool flagTakes = requires(T&& t) { rooms::flag(std::forward<T>(t)); };
+static_assert(allTakes<bool&, bool&> && flagTakes<bool&>);
+static_assert(!allTakes<bool&, bool> && !flagTakes<bool> && !allTakes<std::vector<bool>::reference>);
+
+TEST(SceneNav, ConditionsFollowTheFlags) {
+  bool a = false, b = true, c = true;
+  const rooms::Cond both = rooms::all(a, b), either = rooms::any(a, c), neither = !rooms::any(a, b, c);
+  EXPECT_FALSE(both());
+  EXPECT_TRUE(either());
+  EXPECT_FALSE(neither());
+  a = true, c = false;
+  EXPECT_TRUE(both());
+  EXPECT_TRUE((rooms::flag(a) && !rooms::flag(c))());
+  a = b = false;
+  EXPECT_TRUE(neither());
+}
+
 // The overview's table names "coins2", which the fixture scene lacks.
 TEST(SceneNav, EntryForAMissingClipIsSkippedWithALogLine) {
   World w;
