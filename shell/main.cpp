@@ -108,7 +108,13 @@ void Main::publishLevel(int n) {
 }
 
 std::shared_ptr<rt::DisplayObject> Main::playedRoom() {
-  return currentLabel() == "addlevel" ? bgClip : nullptr;
+  if (currentLabel() != "addlevel") return nullptr;
+  auto container = child("cont_mc");
+  if (bgClip && container && bgClip->parent() == container.get()) return bgClip;
+  // A level module, or a room not built yet: `bgClip` still names the room
+  // played before, which must not take this page for its own. The container
+  // stands in, so that no room matches it.
+  return container;
 }
 
 // --- pages -------------------------------------------------------------------------
@@ -127,7 +133,7 @@ void Main::enteredPage(int frame) {
 
 void Main::leftPlayingPage() {
   optionsVar = false;
-  if (!exitDialogShown_) showStopPanel(false);
+  showStopPanel(false);  // the exit dialog, if shown, keeps it
   stopClock(lev);
   keepLeftLevel();
 }
@@ -222,7 +228,14 @@ std::shared_ptr<rt::Clip> Main::part(const std::string& path) const {
 }
 
 void Main::showStopPanel(bool shown) {
-  if (auto panel = child("stopPanel")) panel->visible = shown;
+  blockerWanted_ = shown;
+  applyStopPanel();
+}
+
+void Main::applyStopPanel() {
+  // While the exit dialog shows, the blocker stays: a slide's end or a page
+  // move under the dialog would otherwise let presses through beside it.
+  if (auto panel = child("stopPanel")) panel->visible = blockerWanted_ || exitDialogShown_;
 }
 
 std::function<void()> Main::guarded(std::function<void(Main&)> fn) {

@@ -9,7 +9,8 @@
 // `scoreFunc8`, `incFunc`, `interAdFun`, ...). A page move is gotoAndStop(label)
 // on the main clip, or the method of the end page's name ("levelpage",
 // "scorepage", "escapepage"). An end chain asks the ref `playedRoom` first: it
-// names `bgClip` only while "addlevel" shows, and none otherwise.
+// names `bgClip` only while "addlevel" shows that room, never during a module
+// level, and none on other pages.
 //
 // Mends kept here:
 //  - Leaving "addlevel" by any road clears `optionsVar`, hides `stopPanel`
@@ -20,6 +21,10 @@
 //    holder `keptLevels` until another room takes its place: it stays reachable through
 //    the display root, so an end trigger that fires after the player left still
 //    makes its score call and progress update, while it shows and takes nothing.
+//  - The exit dialog keeps `stopPanel` shown until its no button, which gives
+//    back the blocker that the open options panel or a running carousel slide
+//    still needs: hiding it there would let the room be played under the open
+//    panel with its clock stopped.
 //  - A clock the shell starts first stops the one stored for that level, and
 //    stops itself once something else has been stored in its place, so no level
 //    ever has two.
@@ -70,8 +75,10 @@ class Main : public rt::Clip {
   void timerFunc(int level);   // published as timerFunc1..timerFunc19
   void scoreFunc(int level);   // published as scoreFunc1..scoreFunc19
   void startFunc();
-  // The room of the level being played: `bgClip` while "addlevel" shows, else
-  // none. An end chain moves the page only when this is its own room.
+  // The room of the level being played: `bgClip` while "addlevel" shows it in
+  // `cont_mc`; the level container while a module level (or a room not yet
+  // built) is played; none on other pages. An end chain moves the page only
+  // when this is its own room.
   std::shared_ptr<rt::DisplayObject> playedRoom();
 
   // --- handlers --------------------------------------------------------------------
@@ -134,7 +141,10 @@ class Main : public rt::Clip {
 
   // A placed element of the current page by instance name; none (logged) when missing.
   std::shared_ptr<rt::Clip> part(const std::string& path) const;
+  // What the pages, the options panel and the carousel ask of `stopPanel`;
+  // the exit dialog keeps it shown over that.
   void showStopPanel(bool shown);
+  void applyStopPanel();
   std::shared_ptr<rt::Clip> carouselStrip() const;
   // `fn` later, only while this clip still exists.
   std::function<void()> guarded(std::function<void(Main&)> fn);
@@ -143,6 +153,7 @@ class Main : public rt::Clip {
   std::string listenerKey_;
   bool stageSetUp_ = false;
   bool exitDialogShown_ = false;
+  bool blockerWanted_ = false;  // the blocker as asked for, the exit dialog aside
   int shownPage_ = 1;
   // `cont_mc` of the playing page shown, held so that its level can be kept
   // once the page's move has taken the container away.

@@ -99,7 +99,8 @@ void Main::toggleSound(const std::shared_ptr<rt::Clip>& toggle) {
 
 void Main::handleKeys(const rt::Event& e) {
   if (e.key != rt::Key::Back) return;
-  showStopPanel(true);
+  exitDialogShown_ = true;
+  applyStopPanel();
   if (auto dialog = part("gamesClose_mc")) {
     rt::current().tweens.kill(dialog.get());  // a fade still running would hide the dialog again
     dialog->alpha = 1;
@@ -109,7 +110,6 @@ void Main::handleKeys(const rt::Event& e) {
     arm(dialog->child("yes_btn"), rt::EventType::Press, "yesFunclose1", [this] { yesFunclose1(); });
     arm(dialog->child("no_btn"), rt::EventType::Press, "noFunclose1", [this] { noFunclose1(); });
   }
-  exitDialogShown_ = true;
   e.preventDefault();
 }
 
@@ -122,8 +122,8 @@ void Main::yesFunclose1() {
 }
 
 void Main::noFunclose1() {
-  showStopPanel(false);
   exitDialogShown_ = false;
+  applyStopPanel();  // what the panel or a slide still needs stays
   auto dialog = part("gamesClose_mc");
   if (!dialog) return;
   std::weak_ptr<rt::Clip> faded = dialog;

@@ -1,5 +1,7 @@
 // The options panel, music and mute, the exit dialog, the app's lifecycle, and
 // the mends around leaving the playing page.
+#include <functional>
+
 #include "tests/shell/shell_world.h"
 
 namespace shelltest {
@@ -149,6 +151,82 @@ TEST(ExitDialog, ABackKeyDuringTheFadeKeepsTheDialog) {
   EXPECT_EQ(dialog->y, 323.1);
 }
 
+// While the exit dialog shows, the blocker takes every press beside it, even
+// when a slide ends or an end chain moves the page under it; no gives back the
+// blocker that the open options panel still needs.
+struct DialogCase {
+  const char* name;
+  std::function<void(ShellWorld&)> reach;  // ends with the dialog shown
+  const char* beside;                      // a control the dialog leaves uncovered, or one it covers
+  std::function<bool(ShellWorld&)> unchanged;
+  bool blockerAfterNo;
+};
+
+const DialogCase kDialogCases[] = {
+    {"SlideEndsUnderTheDialog",
+     [](ShellWorld& w) {
+       w.press("play_btn");
+       w.press("nextlevel");
+       w.backKey();
+       w.wait(1000);  // the slide ends
+     },
+     "nextlevel", [](ShellWorld& w) { return w.main->cc == 3; }, false},
+    {"EndChainToTheLevelPageUnderTheDialog",
+     [](ShellWorld& w) {
+       w.startLevel(1);
+       w.room()->end("levelpage");
+       w.backKey();
+       w.wait(400);
+       ASSERT_EQ(w.main->currentLabel(), "levelpage");
+     },
+     "nextlevel", [](ShellWorld& w) { return w.main->cc == 9; }, false},
+    {"OptionsPanelUnderTheDialog",
+     [](ShellWorld& w) {
+       w.startLevel(1);
+       w.press("options");
+       w.wait(500);
+       w.backKey();
+     },
+     "optionsPanel.closeOp", [](ShellWorld& w) { return w.main->optionsVar; }, true},
+};
+
+class DialogBlocker : public ::testing::TestWithParam<DialogCase> {};
+
+TEST_P(DialogBlocker, TakesEveryPressBesideTheDialog) {
+  const DialogCase& c = GetParam();
+  ShellWorld w;
+  w.startToPlayPage();
+  c.reach(w);
+  ASSERT_TRUE(w.shown("gamesClose_mc"));
+  EXPECT_TRUE(w.shown("stopPanel"));
+  w.press(c.beside);
+  EXPECT_TRUE(c.unchanged(w));
+  w.press("gamesClose_mc.no_btn");
+  EXPECT_EQ(w.shown("stopPanel"), c.blockerAfterNo);
+  EXPECT_TRUE(c.unchanged(w));
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitDialog, DialogBlocker, ::testing::ValuesIn(kDialogCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExitDialog, NoOverTheOpenPanelLeavesTheRoomBlockedUntilClose) {
+  ShellWorld w;
+  w.startToPlayPage();
+  w.startLevel(1);
+  w.wait(2000);
+  w.press("options");
+  w.wait(500);
+  w.backKey();
+  w.press("gamesClose_mc.no_btn");
+  w.wait(3000);
+  EXPECT_EQ(w.field("timeCount1"), 2);  // still paused
+  w.press("optionsPanel.closeOp");
+  EXPECT_FALSE(w.shown("stopPanel"));
+  EXPECT_FALSE(w.main->optionsVar);
+  w.wait(1000);
+  EXPECT_EQ(w.field("timeCount1"), 3);
+}
+
 TEST(Lifecycle, BackgroundStopsMusicAndTheCountOfLevelsOneToTen) {
   ShellWorld w;
   w.startToPlayPage();
@@ -273,6 +351,25 @@ TEST(Mends, AnAbandonedRoomsEndChainDoesNotMoveThePage) {
   w.wait(400);
   EXPECT_EQ(w.main->currentLabel(), "addlevel");
   EXPECT_EQ(w.main->members().getRef("playedRoom"), w.room());
+}
+
+// The room left behind is still `bgClip` while a module level is played: its
+// end chain must not take that playing page for its own.
+TEST(Mends, AnAbandonedRoomsEndChainSparesAModuleLevel) {
+  ShellWorld w;
+  w.startToPlayPage();
+  w.startLevel(3);
+  auto abandoned = w.room();
+  w.press("options");
+  abandoned->end("levelpage");  // the options button was pressed just before the end trigger
+  w.press("optionsPanel.levelSelectBtn");
+  // Level 12 chosen as its button would (the carousel's slides outlast the end chain).
+  w.main->lev = 12;
+  w.main->gotoAndStop("addlevel");
+  w.wait(400);
+  EXPECT_EQ(w.main->currentLabel(), "addlevel");
+  EXPECT_EQ(w.main->bgClip, abandoned);
+  EXPECT_NE(w.main->members().getRef("playedRoom"), abandoned);
 }
 
 }  // namespace
