@@ -9,14 +9,16 @@ namespace shell {
 namespace {
 
 std::map<std::string, std::string> makeLinks() {
+  const char* const walkthroughs[] = {walkthrough1,  walkthrough2,  walkthrough3,  walkthrough4,  walkthrough5,
+                                      walkthrough6,  walkthrough7,  walkthrough8,  walkthrough9,  walkthrough10,
+                                      walkthrough11, walkthrough12, walkthrough13, walkthrough14, walkthrough15,
+                                      walkthrough16, walkthrough17, walkthrough18, walkthrough19};
   std::map<std::string, std::string> links = {
-      {"storePage", "https://play.google.com/store/apps/details?id=com.halvisto.roomescape"},
-      {"makerPage", "https://play.google.com/store/apps/dev?id=halvisto.games"},
-      {"socialPage", "https://www.facebook.com/halvisto.games"},
+      {"storePage", storePage},
+      {"makerPage", makerPage},
+      {"socialPage", socialPage},
   };
-  for (int n = 1; n <= kLevels; ++n)
-    links["walkthrough" + std::to_string(n)] =
-        "https://www.youtube.com/@halvisto.games/search?query=room%20escape%20level%20" + std::to_string(n);
+  for (int n = 1; n <= kLevels; ++n) links["walkthrough" + std::to_string(n)] = walkthroughs[n - 1];
   return links;
 }
 

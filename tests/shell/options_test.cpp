@@ -1,6 +1,8 @@
 // The options panel, music and mute, the exit dialog, the app's lifecycle, and
 // the mends around leaving the playing page.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "tests/shell/shell_world.h"
 
@@ -49,6 +51,30 @@ TEST(OptionsPanel, WalkthroughOpensTheVideoOfTheLevelPlayed) {
   w.press("optionsPanel.walk_mc");
   ASSERT_FALSE(w.browser().opened.empty());
   EXPECT_EQ(w.browser().opened.back(), shell::linkAddress("walkthrough7"));
+}
+
+TEST(OptionsPanel, EveryLevelHasAWalkthroughOfItsOwn) {
+  const char* const videos[] = {
+      shell::walkthrough1,  shell::walkthrough2,  shell::walkthrough3,  shell::walkthrough4,  shell::walkthrough5,
+      shell::walkthrough6,  shell::walkthrough7,  shell::walkthrough8,  shell::walkthrough9,  shell::walkthrough10,
+      shell::walkthrough11, shell::walkthrough12, shell::walkthrough13, shell::walkthrough14, shell::walkthrough15,
+      shell::walkthrough16, shell::walkthrough17, shell::walkthrough18, shell::walkthrough19};
+  ShellWorld w;
+  w.start();
+  std::set<std::string> seen;
+  for (int lev = 1; lev <= 19; ++lev) {
+    w.main->lev = lev;
+    w.main->walkFun();
+    ASSERT_EQ(w.browser().opened.size(), static_cast<std::size_t>(lev));
+    EXPECT_EQ(w.browser().opened.back(), videos[lev - 1]) << "level " << lev;
+    seen.insert(w.browser().opened.back());
+  }
+  EXPECT_EQ(seen.size(), 19u);
+  for (int lev : {0, 20}) {
+    w.main->lev = lev;
+    w.main->walkFun();  // no page for a level outside 1 to 19
+  }
+  EXPECT_EQ(w.browser().opened.size(), 19u);
 }
 
 struct ExitCase {
