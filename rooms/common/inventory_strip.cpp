@@ -191,6 +191,7 @@ void InventoryStrip::compact() {
         moving->y = hole->y;
         from->vars["free"] = 0;
         from->vars[row_.slotItemField] = 0;
+        if (row_.onPassMove) row_.onPassMove(j);
       }
     }
     if (row_.onPassEnd) row_.onPassEnd();

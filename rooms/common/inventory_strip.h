@@ -79,6 +79,7 @@ struct RowB {
 
   std::function<void(int K)> afterPickup{};    // room 2 `hvj`, room 6 `onevar`
   std::function<void(int j)> onPassSearch{};   // every pass, after the search (j = 0: none)
+  std::function<void(int j)> onPassMove{};     // a pass that moved an item into slot j, after the move (room 5)
   std::function<void()> onPassEnd{};           // every pass, at its end
   std::function<void(int k)> onSearchTaken{};  // slot search passing a taken slot
   std::function<void(int k)> onSearchFound{};  // slot search after marking slot k

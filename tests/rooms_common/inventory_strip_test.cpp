@@ -304,3 +304,47 @@ TEST(InventoryStrip, TwoFixedPages) {
   for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k]) << k;
   expectBound(*room);
 }
+
+// Room 5's own pass rules as hooks: after the search, slot 6 empty disables both
+// buttons; after a move, slot 6 taken enables them. A pickup into slot 6 keeps
+// the look it had; a release from six items ends disabled.
+TEST(InventoryStrip, OwnPassRulesAfterTheSearchAndAfterAMove) {
+  struct Case {
+    const char* name;
+    int held;
+    int pickup, release;  // 0: none
+    bool enabledBefore, enabledAfter;
+  };
+  const Case cases[] = {
+      {"pickup into slot 6, disabled", 5, 6, 0, false, false},
+      {"pickup into slot 6, enabled", 5, 6, 0, true, true},
+      {"release of the first of six", 6, 0, 1, true, false},
+      {"release of the sixth", 6, 0, 6, true, false},
+      {"release from seven keeps slot 6 taken", 7, 0, 1, false, true},
+  };
+  for (const Case& c : cases) {
+    World w;
+    fixture::FixRoom* r = nullptr;
+    auto both = [&r](bool on) {
+      r->strip.setNext(on, 0.58);
+      r->strip.setPrev(on, 0.58);
+    };
+    auto room = w.start({.items = 16, .b = [&](rooms::RowB& b) {
+                           b.slots = b.range = b.passes = 10;
+                           b.rules = rooms::PassRules::Own;
+                           b.onPassSearch = [&r, both](int j) {
+                             if (j && j < 10 && !r->strip.slotTaken(6)) both(false);
+                           };
+                           b.onPassMove = [&r, both](int) {
+                             if (r->strip.slotTaken(6)) both(true);
+                           };
+                         }});
+    r = room.get();
+    hold(*room, c.held);
+    both(c.enabledBefore);
+    if (c.pickup) room->strip.store(c.pickup), room->strip.compact();
+    if (c.release) room->strip.release(c.release);
+    EXPECT_EQ(nextEnabled(*room), c.enabledAfter) << c.name;
+    EXPECT_EQ(prevEnabled(*room), c.enabledAfter) << c.name;
+  }
+}
