@@ -25,10 +25,6 @@ using rooms::Wire;
 constexpr int kSlots = 15;
 constexpr int kItems = 17;
 
-// Selected item: alpha 0.4 and a yellow glow; the one selected before keeps a white glow.
-const rt::Glow kGlowVarh{0xFFFF00, 5, 5, 5, 5, 5};
-const rt::Glow kGlowVar{0xFFFFFF, 5, 5, 5, 5, 5};
-
 std::vector<std::string> hotspotTable() {
   std::vector<std::string> t{""};
   for (int k = 1; k <= 16; ++k) t.push_back("s" + std::to_string(k));
@@ -278,8 +274,8 @@ rooms::RowC level1::rowC() {
   rooms::RowC c;
   c.selectKey = "inventobjfun";
   c.selAlpha = 0.4;
-  c.itemGlow = kGlowVarh;
-  c.prevGlow = kGlowVar;
+  c.itemGlow = glowVarh;
+  c.prevGlow = glowvar;
   c.prevLook = rooms::PrevLook::KeepPrevWhite;  // kept: the white glow stays for the level
   c.glowRange = kItems;
   c.afterSelect = [this](int K) {

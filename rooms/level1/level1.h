@@ -20,8 +20,8 @@
 //  - the first finish stores the seconds but not the score (`incFunc` runs
 //    before `scoreFunc1`).
 // Mended: a release request for an item that already left the strip changes
-// nothing; the end scene hides the back button; the item hover is undone on
-// pointer-out.
+// nothing; the end scene hides the back button, and a back click made just
+// before it no longer leaves it; the item hover is undone on pointer-out.
 #pragma once
 
 #include <array>
@@ -61,6 +61,9 @@ class level1 : public rt::Clip {
   std::vector<std::string>& backArray() { return nav_.backArray; }
   std::shared_ptr<rt::DisplayObject> dummyObjMc() const { return use_.dummy; }
   std::shared_ptr<rt::DisplayObject> mc;  // item under the pointer
+  // Selected item: alpha 0.4 and a yellow glow; the one selected before keeps a white glow.
+  const rt::Glow glowVarh{0xFFFF00, 5, 5, 5, 5, 5};
+  const rt::Glow glowvar{0xFFFFFF, 5, 5, 5, 5, 5};
 
   // --- scenes, start and end -------------------------------------------------
   void pgappFunc(const std::string& label) { nav_.announce(label); }
