@@ -198,21 +198,25 @@ TEST(SceneNav, EndOrderVariants) {
     bool inc, incFirst;
     const char* page;
     std::vector<std::string> calls;
+    bool hidesStrip = false;  // rooms 4, 5: strip, pager and back button hidden first
   };
   const Case cases[] = {
       {"1 to 5", 1, rooms::EndOrder::ShellCallsFirst, true, true, "levelpage", {"incFunc", "scoreFunc1"}},
+      {"4 and 5", 4, rooms::EndOrder::ShellCallsFirst, true, true, "levelpage",
+       {"strip hidden", "incFunc", "scoreFunc4"}, true},
       {"6 and 8", 6, rooms::EndOrder::ChainFirst, true, false, "levelpage", {"scoreFunc6", "incFunc"}},
       {"7", 7, rooms::EndOrder::ChainFirst, true, false, "scorepage", {"scoreFunc7", "incFunc"}},
       {"9", 9, rooms::EndOrder::ChainFirst, false, false, "escapepage", {"scoreFunc9"}},
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.a = [&c](rooms::RowA& a) {
+    auto room = w.start({.a = [&c, &w](rooms::RowA& a) {
       a.level = c.level;
       a.endOrder = c.order;
       a.callsIncFunc = c.inc;
       a.incBeforeScore = c.incFirst;
       a.endPage = c.page;
+      if (c.hidesStrip) a.onEnd = [&w] { w.shell->calls.push_back("strip hidden"); };
     }});
     room->nav.showScene("end");
     EXPECT_EQ(w.shell->calls, c.calls) << "rooms " << c.rooms;
