@@ -53,7 +53,7 @@ struct RowB {
   std::string strip = "inventory";  // below the room
   std::string slotPrefix = "pos";
   int slots = 30;   // S
-  int markers = 0;  // slot markers moved by the pager (0: S)
+  int markers = 0;  // slot markers in the strip when more than S (room 1: 20); the pager's N and M say which move
   std::string itemPrefix = "obj";
   int items = 9;
   std::string slotItemField = "objId";  // or "objectId"
@@ -148,7 +148,6 @@ class InventoryStrip {
   void nextRules(int j);
   void placeSlot(int k, rt::Point p);
   rt::Point home(int k) const;
-  int markers() const { return row_.markers > 0 ? row_.markers : row_.slots; }
 
   rt::Clip& room_;
   RowB row_;

@@ -120,3 +120,20 @@ TEST(RandomNumber, RandomizeOfNumbersAndTexts) {
   std::sort(out.begin(), out.end());
   EXPECT_EQ(out, (std::vector<std::string>{"s1", "s5"}));
 }
+
+// Every pick favours the inner positions of the pool left, not only the first:
+// for 1..3 the second pick from two is even, so orders starting with 2 come up
+// twice as often as the others (a fair shuffle would give each 1/6).
+TEST(RandomNumber, WholeOrdersOfOneToThree) {
+  const std::map<std::vector<int>, double> odds = {
+      {{1, 2, 3}, 0.125}, {{1, 3, 2}, 0.125}, {{2, 1, 3}, 0.25},
+      {{2, 3, 1}, 0.25},  {{3, 1, 2}, 0.125}, {{3, 2, 1}, 0.125},
+  };
+  Seeded s(77);
+  const int draws = 40000;
+  std::map<std::vector<int>, int> seen;
+  for (int i = 0; i < draws; ++i) ++seen[randomNumber::generateRandom(1, 3)];
+  EXPECT_EQ(seen.size(), odds.size());
+  for (const auto& [order, p] : odds)
+    EXPECT_NEAR(seen[order] / double(draws), p, 0.01) << order[0] << order[1] << order[2];
+}
