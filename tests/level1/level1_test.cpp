@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "rooms/common/scene_nav.h"
 #include "rooms/level1/level1.h"
+#include "runtime/clip.h"
+#include "tests/harness/controls.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -57,6 +60,48 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
   for (auto& l : h_->logLines()) ADD_FAILURE() << "logged: " << l;
   EXPECT_TRUE(room().ph[32]);
   EXPECT_EQ(room().backArray().front(), "pg1");  // kept: the stack is never cleared
+}
+
+// --- what a player can press ------------------------------------------------------------
+
+class Room1Controls : public Room1 {
+ protected:
+  void checkControls(const std::string& where, const std::string& reach = "room") {
+    SCOPED_TRACE(where);
+    // kept: a disabled pager button lies under its cover, which takes its presses
+    for (const std::string& fault : harness::controlFaults(*h_, room(), reach, {"room.next_inv", "room.prev_inv"}))
+      ADD_FAILURE() << fault;
+  }
+  void checkScenes(const std::string& pass) {
+    for (const rooms::Scene& s : room().nav().row().scenes) {
+      if (s.label == "end") continue;  // it ends the level
+      room().nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait 300"}));  // the locks are armed
+      checkControls(pass + " " + s.label);
+    }
+    room().nav().showScene("pg1");
+  }
+  void set(std::initializer_list<int> flags) {
+    for (int k : flags) room().ph[static_cast<std::size_t>(k)] = true;
+  }
+};
+
+TEST_F(Room1Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
+  checkScenes("at the start");
+  // Every fitting done and lock solved, each offering its prize; every socket and ring filled.
+  set({1, 2, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30});
+  checkScenes("done");
+  set({25, 31});  // the jigsaw and the door lock
+  checkScenes("jigsaw and door lock");
+  set({19});  // the picture whole, with item 16
+  checkScenes("picture");
+  for (int K : {12, 1, 2, 3, 4}) room().strip().store(K);
+  checkControls("the strip", "room.inventory");
+  ASSERT_TRUE(play({"press room.inventory.obj12", "wait 300"}));
+  checkControls("the box lock", "room.panel1_mc");
+  std::static_pointer_cast<rt::Clip>(room().find("panel1_mc.box"))->gotoAndStop(3);  // open, with item 13
+  checkControls("the open box", "room.panel1_mc");
+  EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
 }
 
 // --- back button -----------------------------------------------------------------------------
