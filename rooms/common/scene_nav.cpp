@@ -181,8 +181,16 @@ void SceneNav::startTimer() {
     return;
   }
   const std::string n = std::to_string(row_.level);
-  std::weak_ptr<rt::DisplayObject> shell = shellRoot(room_);
-  const int id = rt::setInterval(1000, [shell, tick = "timerFunc" + n] {
+  const std::string tick = "timerFunc" + n;
+  auto root = shellRoot(room_);
+  // A room taken off the page before its start timer fired has no shell above
+  // it: an interval started then could never be stopped, since no `tId` keeps it.
+  if (!root || !root->members().hasMethod(tick)) {
+    rt::log("start routine of \"" + room_.className() + "\": no shell with \"" + tick + "\"; room timer not started");
+    return;
+  }
+  std::weak_ptr<rt::DisplayObject> shell = root;
+  const int id = rt::setInterval(1000, [shell, tick] {
     if (auto root = shell.lock()) root->members().call(tick);
   });
   setShell(room_, "tId" + n, id);

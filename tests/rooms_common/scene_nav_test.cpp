@@ -188,6 +188,19 @@ TEST(SceneNav, StartRoutineOnceGuardWithSeveralPendingTimers) {
   EXPECT_EQ(w.shell->ticks[8], 4);
 }
 
+// Mend: a room taken off the playing page before its start timer fired starts
+// no room timer, which nothing could stop afterwards.
+TEST(SceneNav, StartRoutineOfARoomTakenOffThePageStartsNoClock) {
+  World w;
+  auto room = std::make_shared<fixture::FixRoom>();
+  w.shell->startRoom(room);  // the start routine's timer is pending
+  w.shell->clip("cont_mc")->removeChild(room);
+  w.sched().runDue();
+  EXPECT_EQ(room->startCalls, 1);
+  EXPECT_EQ(w.sched().pendingTimers(), 0u);
+  EXPECT_EQ(w.shell->tId[8], 0);
+}
+
 // Every end order of the rooms: the shell calls in order, `options` hidden,
 // and the end page 400 ms later.
 TEST(SceneNav, EndOrderVariants) {
