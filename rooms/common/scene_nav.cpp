@@ -215,11 +215,11 @@ void SceneNav::runEnd() {
 }
 
 void SceneNav::shellEndCalls() {
-  // A room left behind whose end fires while a newer play of its level runs must
-  // not hide that play's options button nor stop its clock (the score call stops
-  // the level's interval); the progress update still runs.
+  // A room left behind whose end fires later must not hide the options button of
+  // whatever the player plays now, nor stop the clock of a newer play of its own
+  // level (the score call stops the level's interval); the progress update still runs.
   const bool newerPlay = newerPlayOfSameRoom(room_);
-  if (!newerPlay) showShellPart(room_, "options", false);
+  if (isPlayedRoom(room_)) showShellPart(room_, "options", false);
   if (row_.callsIncFunc && row_.incBeforeScore) callShell(room_, "incFunc");
   if (newerPlay)
     rt::log("end of \"" + room_.className() + "\": a newer play of the level runs; its clock is left alone");

@@ -285,6 +285,20 @@ TEST(SceneNav, LateEndOfALeftRoomSparesANewerPlayOfItsLevel) {
   }
 }
 
+// ... and while another level is played, that level keeps its options button.
+TEST(SceneNav, LateEndOfALeftRoomLeavesAnotherLevelsOptionsAlone) {
+  struct OtherRoom : fixture::FixRoom {
+    OtherRoom() { className_ = "otherroom"; }
+  };
+  World w;
+  auto room = w.start();
+  w.shell->startRoom(std::make_shared<OtherRoom>());
+  w.sched().runDue();
+  room->nav.runEnd();
+  EXPECT_TRUE(w.shell->shown("options"));
+  EXPECT_EQ(w.shell->calls, (std::vector<std::string>{"scoreFunc8", "incFunc"})) << "the won level is still scored";
+}
+
 TEST(RoomAccess, RoomOfChecksTheClassAndBoundRoomStaysWithItsRoom) {
   World w;
   auto room = w.start();
