@@ -30,8 +30,9 @@ inline void controlsBelow(const rt::DisplayObject& o, const std::string& path,
 inline std::vector<std::string> controlFaults(Harness& h, const rt::DisplayObject& room, const std::string& reach,
                                               const std::vector<std::string>& exempt) {
   std::vector<std::string> faults;
-  const rt::Rect stage{0, 0, 1100, 650};
-  const rt::Rect banner{(1100 - 728) / 2.0, 650 - 90, 728, 90};
+  const double w = h.runtime().stage->stageWidth(), ht = h.runtime().stage->stageHeight();
+  const rt::Rect stage{0, 0, w, ht};
+  const rt::Rect banner{(w - 728) / 2.0, ht - 90, 728, 90};  // the shell's banner size
   const rt::Rect options = h.main()->child("options")->globalBounds();
   std::vector<std::pair<std::string, const rt::DisplayObject*>> controls;
   controlsBelow(room, "room", controls);

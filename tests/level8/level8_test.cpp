@@ -13,6 +13,7 @@
 #include "rooms/common/scene_nav.h"
 #include "rooms/level8/level8.h"
 #include "runtime/clip.h"
+#include "tests/harness/controls.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -53,15 +54,6 @@ class Room8 : public harness::RoomTest<room8::level8> {
 
 // --- every control can be found and pressed by a player ---------------------------------------
 
-// Controls with the hand cursor, shown and on the stage, below `o`.
-void controlsBelow(const rt::DisplayObject& o, const std::string& path, std::vector<std::pair<std::string, const rt::DisplayObject*>>& out) {
-  if (!o.visible) return;
-  if (o.buttonMode) out.emplace_back(path, &o);
-  if (!o.isClip()) return;
-  for (auto& c : static_cast<const rt::Clip&>(o).children())
-    controlsBelow(*c, path + "." + (c->name.empty() ? "@" + c->className() : c->name), out);
-}
-
 class Room8Controls : public harness::RoomTest<room8::level8> {
  protected:
   Lines wayIn() const override {
@@ -73,27 +65,9 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
   // take a press at their centre (nothing covers them).
   void checkControls(const std::string& where, const std::string& reach = "room") {
     SCOPED_TRACE(where);
-    const rt::Rect stage{0, 0, 1100, 650};
-    const rt::Rect banner{(1100 - 728) / 2.0, 650 - 90, 728, 90};
-    const rt::Rect options = h_->main()->child("options")->globalBounds();
-    std::vector<std::pair<std::string, const rt::DisplayObject*>> controls;
-    controlsBelow(room(), "room", controls);
-    for (auto& [path, c] : controls) {
-      const rt::Rect box = c->globalBounds();
-      if (!box.intersects(stage)) continue;  // items not yet picked up rest off the stage
-      const int frame = c->isClip() ? static_cast<const rt::Clip*>(c)->currentFrame() : 1;
-      EXPECT_NE(c->look.captionFor(frame), nullptr) << path << " has no caption";
-      EXPECT_FALSE(box.intersects(banner)) << path << " lies under the banner advert";
-      EXPECT_FALSE(box.intersects(options)) << path << " lies under the options button";
-      // kept: a disabled pager button lies under its cover, which takes its presses
-      if (path.rfind(reach, 0) != 0 || path == "room.next_inv" || path == "room.prev_inv") continue;
-      const double l = std::max(box.x, 0.0), t = std::max(box.y, 0.0);
-      const double r = std::min(box.x + box.w, stage.w), b = std::min(box.y + box.h, stage.h);
-      bool reached = false;
-      for (auto o = h_->runtime().stage->hitTarget({(l + r) / 2, (t + b) / 2}); o && !reached; o = o->parentPtr())
-        reached = o.get() == c;
-      EXPECT_TRUE(reached) << path << " is covered by another object";
-    }
+    // kept: a disabled pager button lies under its cover, which takes its presses
+    for (const std::string& fault : harness::controlFaults(*h_, room(), reach, {"room.next_inv", "room.prev_inv"}))
+      ADD_FAILURE() << fault;
   }
 
   void checkScenes(const std::string& pass) {
