@@ -136,6 +136,9 @@ class SceneNav {
 
   void announce(const std::string& label);
 
+  // Arms the overview's hotspots: hand cursor and the hotspot handler (idempotent).
+  void wireHotspots();
+
   // Start routine: every-call steps, then once: room timer, startOnce.
   void startRoutine();
   bool started() const { return startGuard_ ? *startGuard_ : ownGuard_; }
@@ -160,7 +163,6 @@ class SceneNav {
   void enterOverview(const Scene& s);
   void enterCloseUp(const Scene& s);
   void wireBack();
-  void wireHotspots();
   void startTimer();
   std::shared_ptr<rt::DisplayObject> at(const std::string& path, const char* what);
 

@@ -75,6 +75,7 @@ class level1 : public rt::Clip {
   void back1func() { nav_.backNow(); }
   // The start routine; the hotspots (`fun1`) are armed by every overview entry.
   void initfunction1() { nav_.startRoutine(); }
+  void fun1() { nav_.wireHotspots(); }
   void finalfun() { nav_.showScene("end"); }
   void prfun();
   void tweeningFunc1() { nav_.endChain(); }
