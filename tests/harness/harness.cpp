@@ -8,6 +8,9 @@
 #include <stdexcept>
 
 #include "runtime/platform/file_store.h"
+#ifdef HARNESS_WITH_RENDER
+#include "app/desktop/screenshot.h"
+#endif
 
 #ifdef HARNESS_WITH_GAME
 #include "app/game/game.h"
@@ -313,6 +316,16 @@ Outcome Harness::activate() {
   runtime_->scheduler.runDue();
   runtime_->stage->activate();
   return {};
+}
+
+Outcome Harness::screenshot(const std::string& pngPath) {
+  runtime_->scheduler.runDue();
+#ifdef HARNESS_WITH_RENDER
+  if (desk::screenshot(*runtime_->stage, pngPath)) return {};
+  return Outcome::fail("could not write the screenshot " + pngPath);
+#else
+  return Outcome::fail("this harness is built without the drawing code; no screenshot " + pngPath);
+#endif
 }
 
 Outcome Harness::wait(double ms) {

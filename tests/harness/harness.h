@@ -93,6 +93,9 @@ class Harness {
   Outcome keyBack();
   Outcome deactivate();
   Outcome activate();
+  // Draws the stage with the desktop's drawing code into an offscreen surface
+  // and writes it as a PNG, for a person to look at or a test to read.
+  Outcome screenshot(const std::string& pngPath);
   Outcome wait(double ms);
   Outcome frames(int n);
   Outcome seed(uint32_t n);

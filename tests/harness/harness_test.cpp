@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#ifdef HARNESS_WITH_RENDER
+#include "app/desktop/screenshot.h"
+#endif
 
 #include "tests/harness/board.h"
 
@@ -182,3 +187,23 @@ TEST(Game, StartsOnThePreloaderFrameWhenBuiltWithTheGame) {
   EXPECT_EQ(h.main()->currentFrame(), 1);
   EXPECT_EQ(h.runtime().scheduler.now(), 0);
 }
+
+#ifdef HARNESS_WITH_RENDER
+// A script's `shot` draws the stage as the desktop does, offscreen, into a PNG:
+// the board's button shows in its colour where it stands.
+TEST(Screenshot, DrawsTheStageAsTheDesktopDoes) {
+  Harness h;
+  board::start(h);
+  const std::string png = (std::filesystem::path(h.storeFolder()) / "board.png").string();
+  ASSERT_TRUE(h.run("shot " + png));
+  ASSERT_TRUE(std::filesystem::exists(png));
+  std::ifstream in(png, std::ios::binary);
+  char sig[8] = {};
+  in.read(sig, 8);
+  EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+  const desk::Image img = desk::renderOffscreen(*h.runtime().stage);
+  ASSERT_FALSE(img.empty());
+  EXPECT_NE(img.at(120, 120), img.at(1090, 640)) << "the button (in the middle, at 120, 120) is drawn";
+  EXPECT_FALSE(h.run("shot /no/such/folder/x.png")) << "an unwritable path is refused";
+}
+#endif

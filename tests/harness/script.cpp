@@ -76,6 +76,7 @@ const std::map<std::string, Command>& commands() {
                }}},
       {"deactivate", {0, "deactivate", [](Harness& h, const Words&) { return h.deactivate(); }}},
       {"activate", {0, "activate", [](Harness& h, const Words&) { return h.activate(); }}},
+      {"shot", {1, "shot FILE.png", [](Harness& h, const Words& w) { return h.screenshot(w[1]); }}},
   };
   return table;
 }
