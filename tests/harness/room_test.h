@@ -21,6 +21,15 @@ inline Lines operator+(Lines a, const Lines& b) {
   return a;
 }
 
+// Presses on `lock`'s dials (`<dial>1`, `<dial>2`, ...) that bring each from
+// face 1 to its face in `answer`.
+inline Lines turnTo(const std::string& lock, const std::string& dial, const std::vector<int>& answer) {
+  Lines out;
+  for (std::size_t k = 0; k < answer.size(); ++k)
+    for (int f = 1; f < answer[k]; ++f) out.push_back("press " + lock + "." + dial + std::to_string(k + 1));
+  return out;
+}
+
 template <class Room>
 class RoomTest : public ::testing::Test {
  protected:

@@ -21,13 +21,8 @@ namespace {
 using harness::Lines;
 using harness::operator+;
 
-// Presses on `taps` (`s1`..) that bring the dials of a lock from face 1 to `answer`.
-Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
-  Lines out;
-  for (std::size_t k = 0; k < answer.size(); ++k)
-    for (int f = 1; f < answer[k]; ++f) out.push_back("press " + lock + ".s" + std::to_string(k + 1));
-  return out;
-}
+// Room 1's locks turn their dials through the taps `s1`..
+Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return harness::turnTo(lock, "s", answer); }
 
 class Room1 : public harness::RoomTest<room1::level1> {
  protected:

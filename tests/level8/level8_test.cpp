@@ -21,13 +21,8 @@ namespace {
 using harness::Lines;
 using harness::operator+;
 
-// Presses that turn the dials of the lock at `lock` from face 1 to `answer`.
-Lines turnTo(const std::string& lock, const std::vector<int>& answer) {
-  Lines out;
-  for (std::size_t k = 0; k < answer.size(); ++k)
-    for (int f = 1; f < answer[k]; ++f) out.push_back("press " + lock + ".z" + std::to_string(k + 1));
-  return out;
-}
+// Room 8's locks: dials `z1`..
+Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return harness::turnTo(lock, "z", answer); }
 
 // The twelve swaps that bring the grid from its start to its goal.
 Lines solveGrid() {
