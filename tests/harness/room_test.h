@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/harness/controls.h"
 #include "tests/harness/harness.h"
 
 namespace harness {
@@ -68,6 +69,14 @@ class RoomTest : public ::testing::Test {
   }
   double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
   int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
+  // Every control now pressable has a caption and lies clear of the banner and
+  // the options button; those below `reach` take a press at their centre, but
+  // for `exempt`, which a cover may lie over on purpose.
+  void expectPlayableControls(const std::string& where, const std::string& reach,
+                              const std::vector<std::string>& exempt) {
+    SCOPED_TRACE(where);
+    for (const std::string& fault : controlFaults(*h_, room(), reach, exempt)) ADD_FAILURE() << fault;
+  }
   bool logged(const std::string& part) {
     for (auto& line : h_->logLines())
       if (line.find(part) != std::string::npos) return true;

@@ -13,7 +13,6 @@
 #include "rooms/common/scene_nav.h"
 #include "rooms/level1/level1.h"
 #include "runtime/clip.h"
-#include "tests/harness/controls.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -62,10 +61,8 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
 class Room1Controls : public Room1 {
  protected:
   void checkControls(const std::string& where, const std::string& reach = "room") {
-    SCOPED_TRACE(where);
     // kept: a disabled pager button lies under its cover, which takes its presses
-    for (const std::string& fault : harness::controlFaults(*h_, room(), reach, {"room.next_inv", "room.prev_inv"}))
-      ADD_FAILURE() << fault;
+    expectPlayableControls(where, reach, {"room.next_inv", "room.prev_inv"});
   }
   void checkScenes(const std::string& pass) {
     for (const rooms::Scene& s : room().nav().row().scenes) {

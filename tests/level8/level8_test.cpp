@@ -13,7 +13,6 @@
 #include "rooms/common/scene_nav.h"
 #include "rooms/level8/level8.h"
 #include "runtime/clip.h"
-#include "tests/harness/controls.h"
 #include "tests/harness/room_test.h"
 
 namespace {
@@ -59,10 +58,8 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
   // button and of the banner advert at the bottom centre; those below `reach`
   // take a press at their centre (nothing covers them).
   void checkControls(const std::string& where, const std::string& reach = "room") {
-    SCOPED_TRACE(where);
     // kept: a disabled pager button lies under its cover, which takes its presses
-    for (const std::string& fault : harness::controlFaults(*h_, room(), reach, {"room.next_inv", "room.prev_inv"}))
-      ADD_FAILURE() << fault;
+    expectPlayableControls(where, reach, {"room.next_inv", "room.prev_inv"});
   }
 
   void checkScenes(const std::string& pass) {
