@@ -11,7 +11,11 @@ namespace rt {
 namespace {
 
 void applyLook(Look& dst, const Look& src) {
-  if (src.fill) dst.fill = src.fill;
+  if (src.fill) {
+    dst.fill = src.fill;
+    dst.fills.clear();  // a placement's own fill stands for every frame
+  }
+  for (auto& [f, c] : src.fills) dst.fills[f] = c;
   if (!src.caption.empty()) dst.caption = src.caption;
   for (auto& [f, c] : src.captions) dst.captions[f] = c;
 }

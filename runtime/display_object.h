@@ -37,6 +37,11 @@ struct Look {
   std::optional<uint32_t> fill;
   std::string caption;                  // default caption
   std::map<int, std::string> captions;  // per frame
+  std::map<int, uint32_t> fills;        // per frame, over `fill`
+  std::optional<uint32_t> fillFor(int frame) const {
+    auto it = fills.find(frame);
+    return it != fills.end() ? std::optional<uint32_t>(it->second) : fill;
+  }
   const std::string* captionFor(int frame) const {
     auto it = captions.find(frame);
     if (it != captions.end()) return &it->second;

@@ -65,26 +65,35 @@ uint32_t colour(const json& j, const std::string& src, const std::string& at) {
   return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
+// A look's per-frame table ("captions", "fills"): frame number keys.
+template <typename Read>
+void perFrame(const json& j, const char* key, const std::string& src, const std::string& at, Read read) {
+  if (!j.contains(key)) return;
+  const std::string place = at + "/" + key;
+  auto& c = j[key];
+  if (!c.is_object()) fail(src, place, "expected an object of frame: value");
+  for (auto& [k, v] : c.items()) {
+    int f = 0;
+    try {
+      f = std::stoi(k);
+    } catch (...) {
+      fail(src, place + "/" + k, "expected a frame number");
+    }
+    read(f, v, place + "/" + k);
+  }
+}
+
 Look look(const json& j, const std::string& src, const std::string& at) {
   Look l;
   if (!j.is_object()) fail(src, at, "expected an object");
-  onlyKeys(j, {"fill", "caption", "captions"}, src, at);
+  onlyKeys(j, {"fill", "fills", "caption", "captions"}, src, at);
   if (j.contains("fill")) l.fill = colour(j["fill"], src, at + "/fill");
   l.caption = str(j, "caption", src, at);
-  if (j.contains("captions")) {
-    auto& c = j["captions"];
-    if (!c.is_object()) fail(src, at + "/captions", "expected an object of frame: caption");
-    for (auto& [k, v] : c.items()) {
-      int f = 0;
-      try {
-        f = std::stoi(k);
-      } catch (...) {
-        fail(src, at + "/captions/" + k, "expected a frame number");
-      }
-      if (!v.is_string()) fail(src, at + "/captions/" + k, "expected a string");
-      l.captions[f] = v.get<std::string>();
-    }
-  }
+  perFrame(j, "captions", src, at, [&](int f, const json& v, const std::string& place) {
+    if (!v.is_string()) fail(src, place, "expected a string");
+    l.captions[f] = v.get<std::string>();
+  });
+  perFrame(j, "fills", src, at, [&](int f, const json& v, const std::string& place) { l.fills[f] = colour(v, src, place); });
   return l;
 }
 

@@ -67,7 +67,8 @@ class Painter : public SceneVisitor {
     const double ink = inkAlpha(d);
     if (ink <= 0) return;
     const Quad q = quadOf(d, o.bounds);
-    const Rgba fill = o.look.fill ? fromRgb(*o.look.fill) : Renderer::defaultFill(o);
+    const auto own = o.look.fillFor(d.frame);
+    const Rgba fill = own ? fromRgb(*own) : Renderer::defaultFill(o);
     if (d.alpha >= 1.0 / 512) {
       fillQuad(q, fill, d.alpha);
       outline(q, darker(fill), d.alpha);

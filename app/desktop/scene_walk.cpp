@@ -41,9 +41,10 @@ class Digest : public SceneVisitor {
     const rt::Matrix& m = d.toStage;
     for (double x : {m.a, m.b, m.c, m.d, m.tx, m.ty, d.alpha, o.bounds.x, o.bounds.y, o.bounds.w, o.bounds.h})
       number(x);
-    const int flags = (o.buttonMode ? 1 : 0) | (o.glow ? 2 : 0) | (o.look.fill ? 4 : 0) | (d.hasChildren ? 8 : 0);
+    const auto fill = o.look.fillFor(d.frame);
+    const int flags = (o.buttonMode ? 1 : 0) | (o.glow ? 2 : 0) | (fill ? 4 : 0) | (d.hasChildren ? 8 : 0);
     bytes(&flags, sizeof flags);
-    if (o.look.fill) bytes(&*o.look.fill, sizeof *o.look.fill);
+    if (fill) bytes(&*fill, sizeof *fill);
     if (o.glow) {
       bytes(&o.glow->color, sizeof o.glow->color);
       for (double x : {o.glow->alpha, o.glow->blurX, o.glow->blurY}) number(x);

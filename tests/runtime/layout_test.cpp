@@ -24,6 +24,7 @@ TEST(Layout, ABadFileIsRefusedWithTheFileAndThePlace) {
       {R"({"classes": {"A": {"children": [{"x": "1"}]}}})", "rooms.json: /classes/A/children/0/x: expected a number"},
       {R"({"classes": {"A": {"bounds": [0, 0, -1, 5]}}})", "rooms.json: /classes/A/bounds: negative size"},
       {R"({"classes": {"A": {"look": {"fill": "red"}}}})", "rooms.json: /classes/A/look/fill: expected a colour"},
+      {R"({"classes": {"A": {"look": {"fills": {"2": "#12"}}}}})", "rooms.json: /classes/A/look/fills/2: expected a colour"},
       {R"({"classes": {"A": {"children": [{"class": "B", "text": ""}]}}})",
        "rooms.json: /classes/A/children/0: a text field takes no class"},
   };
@@ -75,7 +76,7 @@ TEST(Layout, PlacementsCarryTheirValues) {
   World w(R"({"classes": {"A": {"frames": 2, "children": [
     {"name": "t", "text": "hello", "x": 5, "span": 2},
     {"name": "s", "bounds": [1, 2, 3, 4], "alpha": 0.5, "visible": false, "rotation": 270,
-     "input": false, "childInput": false, "hand": true, "look": {"fill": "#ff8000", "captions": {"2": "open"}}}
+     "input": false, "childInput": false, "hand": true, "look": {"fill": "#ff8000", "captions": {"2": "open"}, "fills": {"2": "#00ff00"}}}
   ]}}})");
   auto a = w.place("A");
   auto s = a->child("s");
@@ -89,6 +90,8 @@ TEST(Layout, PlacementsCarryTheirValues) {
   EXPECT_TRUE(s->buttonMode);
   EXPECT_EQ(*s->look.fill, 0xff8000u);
   EXPECT_EQ(*s->look.captionFor(2), "open");
+  EXPECT_EQ(*s->look.fillFor(1), 0xff8000u) << "a frame without its own fill takes the object's";
+  EXPECT_EQ(*s->look.fillFor(2), 0x00ff00u);
   a->gotoAndStop(2);
   ASSERT_NE(a->text("t"), nullptr);
   EXPECT_EQ(a->text("t")->text, "hello");
