@@ -1,0 +1,94 @@
+#include "rooms/common/gamepg.h"
+
+#include "rooms/common/room_access.h"
+
+namespace rooms::gamepg {
+
+RowA rowA(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
+          std::vector<std::string> hotspotTable, std::function<void()> startOnce) {
+  RowA a;
+  a.level = level;
+  a.overview = "gamepg";
+  a.scenes = std::move(scenes);
+  a.hotspots = static_cast<int>(hotspotTable.size()) - 1;
+  a.hotspotEvent = rt::EventType::Click;
+  a.hotspotKey = "gotoZoomShotFunc1";
+  a.hotspotTable = std::move(hotspotTable);
+  a.backButton = "bck_btn";
+  a.backEvent = rt::EventType::Click;
+  a.backKey = "backFunc";
+  a.startWhen = StartWhen::FirstStep;
+  a.startGuard = &gameStart;
+  a.hideOphideEveryCall = false;  // only the first call acts
+  a.startOnce = std::move(startOnce);
+  a.endOrder = EndOrder::ShellCallsFirst;
+  a.callsIncFunc = true;
+  a.incBeforeScore = true;  // kept: the score of this play is stored at the next progress update
+  a.endPage = "levelpage";
+  a.onEnd = [&room] {
+    for (const char* part : {"inventory", "nextInv", "prevInv", "bck_btn"})
+      if (auto p = room.find(part)) p->visible = false;
+  };
+  return a;
+}
+
+RowB rowB(int slots, int items, std::vector<bool*> taken) {
+  RowB b;
+  b.strip = "inventory";
+  b.slots = slots;
+  b.items = items;
+  b.pickupPrefix = "thing";
+  b.taken = std::move(taken);
+  b.passes = slots;
+  b.range = slots;
+  b.rules = PassRules::None;
+  b.nextButton = "nextInv";
+  b.prevButton = "prevInv";
+  b.nextCover = "nhit";
+  b.prevCover = "phit";
+  b.nextKey = "nextInvFunc";
+  b.prevKey = "prevInvFunc";
+  b.offAlpha = b.offAlphaDeep = 0.58;
+  return b;
+}
+
+RowC rowC() {
+  RowC c;
+  c.selAlpha = 0.4;
+  c.glowRange = 0;
+  c.prevLook = PrevLook::AllAlpha1;
+  c.deselectAfterUse = false;  // kept: the spent item stays selected while hidden
+  c.backdrop = "wholepanel";
+  c.clearSelOnOpen = false;
+  c.clearSelOnClose = false;
+  c.clearLooksOnClose = false;
+  return c;
+}
+
+RowD lockRow(Lock lock, const std::string& pressKey) {
+  RowD d;
+  d.holderPath = std::move(lock.holderPath);
+  d.dialPrefix = std::move(lock.dialPrefix);
+  d.dials = lock.dials;
+  d.faces = lock.faces;
+  d.pressKey = pressKey;
+  d.answer = std::move(lock.answer);
+  d.mode = DialMode::ArmOnlyIfGate;
+  d.gate = std::move(lock.gate);
+  d.armDelayMs = -1;  // the scene's frame script arms it
+  d.onSolve = lock.onSolve;
+  d.ad = false;
+  d.atSolve = std::move(lock.atSolve);
+  d.followUpMs = lock.followUpMs;
+  d.followUpOnlyWhilePlaced = false;
+  d.followUp = std::move(lock.followUp);
+  return d;
+}
+
+bool takes(const ItemUse& use, int K, bool& guard, bool stage) {
+  if (use.selectedId() != K || guard || !stage) return false;
+  guard = true;
+  return true;
+}
+
+}  // namespace rooms::gamepg

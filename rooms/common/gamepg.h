@@ -1,0 +1,59 @@
+// The room mechanic of rooms 4 and 5, whose overview is "gamepg": their common
+// values for the scene, strip and item-use rows, the form of the dial locks they
+// hold themselves, and the test every one of their use handlers makes. Each room
+// fills in what is its own (scenes, hotspot chain, pager, panels) and calls these
+// from its constructor; there is no base class between the two rooms.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rooms/common/cond.h"
+#include "rooms/common/dial_lock.h"
+#include "rooms/common/inventory_strip.h"
+#include "rooms/common/item_use.h"
+#include "rooms/common/scene_nav.h"
+#include "runtime/clip.h"
+
+namespace rooms::gamepg {
+
+// Row A: the overview "gamepg" with its start routine as the first step (once,
+// under `gameStart`), hotspots and back on click with no delay, no announce,
+// no blocker; the end hides the strip, its pager and the back button, then calls
+// `incFunc` before the score call, and ends on "levelpage" 400 ms later.
+// `hotspotTable` is the room's if-chain of hotspot labels (element 0 "").
+RowA rowA(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
+          std::vector<std::string> hotspotTable, std::function<void()> startOnce);
+
+// Row B: `inventory` with slots `pos1..S` and items `obj1..N`, pickups "thing",
+// compaction over every slot after each pickup; no pager rules (room 5 adds its
+// own through the pass hooks) and no pager unless the room gives one.
+RowB rowB(int slots, int items, std::vector<bool*> taken);
+
+// Row C: selection on press, alpha 0.4 on the selected item after every item is
+// set back to 1, no glow, and the selection kept after a use and across panels.
+RowC rowC();
+
+// The form of the locks rooms 4 and 5 hold: armed by the scene's frame script
+// only while the gate holds, compared after every press, no advert; the
+// follow-up after `followUpMs` (0: at once) whatever became of the scene.
+struct Lock {
+  std::string holderPath{};  // the scene clip holding the dials
+  std::string dialPrefix{};
+  int dials = 0;
+  int faces = 0;
+  std::vector<int> answer{};  // element 0 unused
+  Cond gate{};
+  OnSolve onSolve = OnSolve::KeepArmed;
+  std::function<void()> atSolve{};
+  int followUpMs = 0;
+  std::function<void()> followUp{};
+};
+RowD lockRow(Lock lock, const std::string& pressKey);
+
+// What every use handler of the pair tests first: item K is the selection, the
+// handler's once-guard is unset and its stage holds. True sets the guard.
+bool takes(const ItemUse& use, int K, bool& guard, bool stage = true);
+
+}  // namespace rooms::gamepg
