@@ -4,10 +4,11 @@
 
 namespace rooms::gamepg {
 
-RowA rowA(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
+SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
           std::vector<std::string> hotspotTable, std::function<void()> startOnce) {
-  RowA a;
+  SceneRow a;
   a.level = level;
+  a.strip = &strip;
   a.overview = "gamepg";
   a.scenes = std::move(scenes);
   a.hotspots = static_cast<int>(hotspotTable.size()) - 1;
@@ -32,12 +33,13 @@ RowA rowA(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
   return a;
 }
 
-RowB rowB(int slots, int items, std::vector<bool*> taken) {
-  RowB b;
+StripRow stripRow(int slots, int items, std::vector<bool*> taken) {
+  StripRow b;
   b.strip = "inventory";
   b.slots = slots;
   b.items = items;
   b.pickupPrefix = "thing";
+  b.pickupKey = "addtoInventry";
   b.taken = std::move(taken);
   b.passes = slots;
   b.range = slots;
@@ -52,8 +54,8 @@ RowB rowB(int slots, int items, std::vector<bool*> taken) {
   return b;
 }
 
-RowC rowC() {
-  RowC c;
+UseRow useRow() {
+  UseRow c;
   c.selAlpha = 0.4;
   c.glowRange = 0;
   c.prevLook = PrevLook::AllAlpha1;
@@ -65,8 +67,8 @@ RowC rowC() {
   return c;
 }
 
-RowD lockRow(Lock lock, const std::string& pressKey) {
-  RowD d;
+DialRow lockRow(Lock lock, const std::string& pressKey) {
+  DialRow d;
   d.holderPath = std::move(lock.holderPath);
   d.dialPrefix = std::move(lock.dialPrefix);
   d.dials = lock.dials;

@@ -18,22 +18,23 @@
 
 namespace rooms::gamepg {
 
-// Row A: the overview "gamepg" with its start routine as the first step (once,
+// Scenes: the overview "gamepg" with its start routine as the first step (once,
 // under `gameStart`), hotspots and back on click with no delay, no announce,
 // no blocker; the end hides the strip, its pager and the back button, then calls
 // `incFunc` before the score call, and ends on "levelpage" 400 ms later.
 // `hotspotTable` is the room's if-chain of hotspot labels (element 0 "").
-RowA rowA(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
+SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
           std::vector<std::string> hotspotTable, std::function<void()> startOnce);
 
-// Row B: `inventory` with slots `pos1..S` and items `obj1..N`, pickups "thing",
+// Strip: `inventory` with slots `pos1..S` and items `obj1..N`, pickups "thing",
 // compaction over every slot after each pickup; no pager rules (room 5 adds its
-// own through the pass hooks) and no pager unless the room gives one.
-RowB rowB(int slots, int items, std::vector<bool*> taken);
+// own through the pass hooks) and no pager unless the room gives one. Pickups
+// are wired under `addtoInventry`.
+StripRow stripRow(int slots, int items, std::vector<bool*> taken);
 
-// Row C: selection on press, alpha 0.4 on the selected item after every item is
+// Use: selection on press, alpha 0.4 on the selected item after every item is
 // set back to 1, no glow, and the selection kept after a use and across panels.
-RowC rowC();
+UseRow useRow();
 
 // The form of the locks rooms 4 and 5 hold: armed by the scene's frame script
 // only while the gate holds, compared after every press, no advert; the
@@ -50,7 +51,7 @@ struct Lock {
   int followUpMs = 0;
   std::function<void()> followUp{};
 };
-RowD lockRow(Lock lock, const std::string& pressKey);
+DialRow lockRow(Lock lock, const std::string& pressKey);
 
 // What every use handler of the pair tests first: item K is the selection, the
 // handler's once-guard is unset and its stage holds. True sets the guard.

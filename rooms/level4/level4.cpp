@@ -12,6 +12,7 @@
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/cond.h"
 #include "rooms/common/gamepg.h"
+#include "rooms/common/publish.h"
 #include "runtime/log.h"
 
 namespace room4 {
@@ -21,31 +22,14 @@ using rooms::Do;
 using rooms::flag;
 using rooms::FrameIf;
 using rooms::HideIf;
+using rooms::Link;
+using rooms::Offer;
 using rooms::Scene;
 using rooms::SceneKind;
 using rooms::Wire;
 using rooms::gamepg::takes;
 
 namespace {
-
-struct NamedFlag {
-  const char* name;
-  bool level4::*field;
-};
-constexpr NamedFlag kFlags[] = {
-    {"temp1", &level4::temp1},   {"temp2", &level4::temp2},   {"temp3", &level4::temp3},
-    {"temp4", &level4::temp4},   {"temp5", &level4::temp5},   {"temp6", &level4::temp6},
-    {"temp20", &level4::temp20}, {"temp21", &level4::temp21}, {"temp22", &level4::temp22},
-    {"a17", &level4::a17},       {"open1", &level4::open1},   {"open19", &level4::open19},
-    {"a3", &level4::a3},         {"a10", &level4::a10},       {"a11", &level4::a11},
-    {"a19", &level4::a19},       {"a4", &level4::a4},         {"open11", &level4::open11},
-    {"a23", &level4::a23},       {"a2", &level4::a2},         {"a24", &level4::a24},
-    {"a5", &level4::a5},         {"a18", &level4::a18},       {"a6", &level4::a6},
-    {"a26", &level4::a26},       {"a9", &level4::a9},         {"mn1", &level4::mn1},
-    {"open2", &level4::open2},   {"a1", &level4::a1},         {"a16", &level4::a16},
-    {"a15", &level4::a15},       {"open3", &level4::open3},   {"a14", &level4::a14},
-    {"gameStart", &level4::gameStart},
-};
 
 // `gotoZoomShotFunc1`'s chain: hit3 is the ground's use target, not a scene; the
 // four that act on the press never see their click.
@@ -78,19 +62,15 @@ std::vector<rooms::Step> steps(V... parts) {
 
 level4::level4()
     : Clip("level4"),
-      strip_(*this, rooms::gamepg::rowB(5, 6, {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6})),
-      use_(*this, strip_, rooms::gamepg::rowC()),
+      strip_(*this, rooms::gamepg::stripRow(5, 6, {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6})),
+      use_(*this, strip_, rooms::gamepg::useRow()),
       drawer_(*this, drawerRow()),
       number_(*this, numberRow()),
       colour_(*this, colourRow()),
-      nav_(*this, [this] {
-        auto a = rooms::gamepg::rowA(*this, 4, gameStart, scenes(), kHotspots, [this] {
-          strip_.recordHomes();  // kept: recorded, never read: room 4 has no pager
-          use_.prepare();
-        });
-        a.overviewExtras = [this] { overviewExtras(); };
-        return a;
-      }()) {
+      nav_(*this, rooms::gamepg::sceneRow(*this, strip_, 4, gameStart, scenes(), kHotspots, [this] {
+             strip_.recordHomes();  // kept: recorded, never read: room 4 has no pager
+             use_.prepare();
+           })) {
   publish();
 }
 
@@ -98,16 +78,27 @@ rt::Handler level4::handler(void (level4::*method)()) {
   return [this, method](const rt::Event&) { (this->*method)(); };
 }
 
+// The names the shell, the walkthroughs and the tests read the room by.
 void level4::publish() {
-  for (const NamedFlag& f : kFlags) members().field(f.name, &(this->*f.field));
-  members().method("move_inv", [this] { move_inv(); });
-  members().method("startFunc", [this] { startFunc(); });
-  members().method("sampleFunc1", [this] { sampleFunc1(); });
-  members().method("tweeningFunc4", [this] { tweeningFunc4(); });
-  members().method("finalTweeingFn33", [this] { finalTweeingFn33(); });
-  members().method("finish2ndLevel", [this] { finish2ndLevel(); });
-  members().method("ss1", [this] { ss1(); });
-  members().method("ss", [this] { ss(); });
+  rooms::publish(*this, {{"temp1", temp1},   {"temp2", temp2},   {"temp3", temp3},   {"temp4", temp4},
+                         {"temp5", temp5},   {"temp6", temp6},   {"temp20", temp20}, {"temp21", temp21},
+                         {"temp22", temp22}, {"a17", a17},       {"open1", open1},   {"open19", open19},
+                         {"a3", a3},         {"a10", a10},       {"a11", a11},       {"a19", a19},
+                         {"a4", a4},         {"open11", open11}, {"a23", a23},       {"a2", a2},
+                         {"a24", a24},       {"a5", a5},         {"a18", a18},       {"a6", a6},
+                         {"a26", a26},       {"a9", a9},         {"mn1", mn1},       {"open2", open2},
+                         {"a1", a1},         {"a16", a16},       {"a15", a15},       {"open3", open3},
+                         {"a14", a14},       {"gameStart", gameStart},
+                         {"move_inv", [this] { strip_.compact(); }},
+                         {"startFunc", [this] { nav_.startRoutine(); }},
+                         {"sampleFunc1", [this] { nav_.wireHotspots(); }},
+                         {"tweeningFunc4", [this] { nav_.endChain(); }},
+                         {"finalTweeingFn33", [this] { nav_.endChainMiddle(); }},
+                         {"finish2ndLevel", [this] { nav_.endChainFinish(); }},
+                         {"ss1", [this] { ss1(); }}, {"ss", [this] { ss(); }},
+                         {"fn", [this] { drawer_.arm(); }}, {"fn4", [this] { colour_.arm(); }},
+                         rooms::Name::child("bck_btn"), rooms::Name::child("inventory"),
+                         rooms::Name::child("nextInv"), rooms::Name::child("prevInv")});
 }
 
 void level4::hide(const std::string& name) {
@@ -123,11 +114,20 @@ void level4::frame(const std::string& path, int f) {
 // Every entry of a close-up pushes its back target first and wires the back
 // button; "waterpg" does neither. The later entry wins.
 std::vector<Scene> level4::scenes() {
-  const auto pick = [this](const rt::Event& e) { addtoInventry(e); };
   const auto set = [](bool& f) { return Do{[&f] { f = true; }}; };
   return {
       {"gamepg", SceneKind::Overview, std::nullopt,
        steps(std::vector<rooms::Step>{
+                 // four hotspots move the room on the press, before their click can come
+                 Link{.path = "hit1", .to = "doorpg", .key = "hit1fn"},
+                 Link{.path = "hit5", .to = "powderpg", .key = "hit5fn"},
+                 Link{.path = "hit8", .to = "door1pg", .key = "hit8fn"},
+                 Link{.path = "hit9", .to = "door1pg", .key = "hit9fn"},
+                 // the tub takes the water, the dye and the powder, each handler testing its own item
+                 press("buckhit", "bucfn1", handler(&level4::bucfn1)),
+                 press("buckhit", "bucfn2", handler(&level4::bucfn2)),
+                 press("buckhit", "bucfn3", handler(&level4::bucfn3)),
+                 press("hit3", "bucfn4", handler(&level4::bucfn4)),
                  FrameIf{"box_mc", 2, flag(open1)}, FrameIf{"draw3_mc.draw1_mc", 2, flag(open2)},
                  HideIf{"thing3", flag(temp3)}, HideIf{"thing5", flag(temp5)}, HideIf{"draw3_mc.thing2", flag(temp2)},
                  HideIf{"thing4", !all(open11, a4)}, FrameIf{"wall_mc", 2, flag(a16)},
@@ -140,26 +140,25 @@ std::vector<Scene> level4::scenes() {
       {"doorpg", SceneKind::CloseUp, "gamepg",
        {press("door_mc1", "doorfn", handler(&level4::doorfn)), press("waterhit", "waterfn", handler(&level4::waterfn)),
         FrameIf{"door_mc1", 2, flag(open1)}, FrameIf{"door_mc2", 2, flag(open1)}, Do{[this] {
-          if (open19) showScene("waterpg");  // kept: once seen, the cabinet's inside comes at once
+          if (open19) nav_.showScene("waterpg");  // kept: once seen, the cabinet's inside comes at once
         }}}},
       {"colorpg", SceneKind::CloseUp, "gamepg", {set(a15)}},
       {"groundpg", SceneKind::CloseUp, "gamepg", {set(a9)}},
-      {"bucketpg", SceneKind::CloseUp, "gamepg",
-       {press("thing3", "addtoInventry", pick), HideIf{"thing3", flag(temp3)}, press("thing5", "addtoInventry", pick),
-        HideIf{"thing5", flag(temp5)}}},
-      {"powderpg", SceneKind::CloseUp, "gamepg", {}},  // the holder offers the powder
+      {"bucketpg", SceneKind::CloseUp, "gamepg", {Offer{"thing3", 3}, Offer{"thing5", 5}}},
+      {"powderpg", SceneKind::CloseUp, "gamepg", {}},  // the shelf offers the powder
       {"puzzle1pg", SceneKind::CloseUp, "gamepg",
-       {press("draw_mc", "drawfn", link("puzzlepg")), FrameIf{"draw1_mc", 2, flag(open2)},
-        HideIf{"draw_mc", flag(mn1)}, HideIf{"thing2", flag(temp2)}}},
-      {"puzzlepg", SceneKind::CloseUp, "gamepg", {Do{[this] { fn(); }}}},
+       {Link{.path = "draw_mc", .to = "puzzlepg", .hiddenIf = flag(mn1), .key = "drawfn"},
+        FrameIf{"draw1_mc", 2, flag(open2)}, HideIf{"thing2", flag(temp2)}}},
+      {"puzzlepg", SceneKind::CloseUp, "gamepg", {Do{[this] { drawer_.arm(); }}}},
       {"puzzle2pg", SceneKind::CloseUp, "gamepg",
        {press("wallhit", "wallfn", handler(&level4::wallfn)), FrameIf{"wall_mc", 2, flag(a16)}}},
       {"puz2pg", SceneKind::CloseUp, "gamepg", {set(a16)}},
       {"puzzle3pg", SceneKind::CloseUp, "gamepg", {Do{[this] { number_.arm(); }}}},
-      {"color1pg", SceneKind::CloseUp, "gamepg", {Do{[this] { fn4(); }}}},
+      {"color1pg", SceneKind::CloseUp, "gamepg", {Do{[this] { colour_.arm(); }}}},
       {"door1pg", SceneKind::CloseUp, "gamepg",
        steps(std::vector<rooms::Step>{
-                 press("colorhit", "colorfn", link("color1pg")), press("numhit", "numfn", link("puzzle3pg")),
+                 Link{.path = "colorhit", .to = "color1pg", .key = "colorfn"},
+                 Link{.path = "numhit", .to = "puzzle3pg", .key = "numfn"},
                  Do{[this] {
                    if (a14 && open3) endTrigger();
                  }},
@@ -187,26 +186,6 @@ std::vector<Scene> level4::scenes() {
   };
 }
 
-rt::Handler level4::link(const std::string& label) {
-  return [this, label](const rt::Event&) { showScene(label); };
-}
-
-// The overview's press handlers, after the hotspots' clicks: four hotspots move
-// the room on the press; the tub takes items 4, 5 and 2 in the order added.
-void level4::overviewExtras() {
-  const std::pair<const char*, const char*> presses[] = {
-      {"hit1", "doorpg"}, {"hit5", "powderpg"}, {"hit8", "door1pg"}, {"hit9", "door1pg"}};
-  for (auto [name, label] : presses)
-    if (auto spot = child(name)) spot->on(rt::EventType::Press, std::string(name) + "fn", link(label));
-  if (auto tub = child("buckhit")) {
-    tub->buttonMode = true;
-    tub->on(rt::EventType::Press, "bucfn1", handler(&level4::bucfn1));
-    tub->on(rt::EventType::Press, "bucfn2", handler(&level4::bucfn2));
-    tub->on(rt::EventType::Press, "bucfn3", handler(&level4::bucfn3));
-  }
-  if (auto ground = child("hit3")) ground->on(rt::EventType::Press, "bucfn4", handler(&level4::bucfn4));
-}
-
 // --- the cabinet -------------------------------------------------------------------------------
 
 void level4::doorfn() {
@@ -215,11 +194,11 @@ void level4::doorfn() {
 }
 
 void level4::waterfn() {
-  if (a17) showScene("waterpg");
+  if (a17) nav_.showScene("waterpg");
 }
 
 void level4::tabfn() {
-  if (!a19 && !a11) showScene("water1pg");
+  if (!a19 && !a11) nav_.showScene("water1pg");
 }
 
 void level4::tab1fn() {
@@ -229,7 +208,7 @@ void level4::tab1fn() {
 
 void level4::tapReturn() {
   nav_.popBackLabel();
-  showScene("waterpg");
+  nav_.showScene("waterpg");
 }
 
 // Each entry of "waterpg" with the tap turned restarts the fill until the bucket is full.
@@ -290,7 +269,7 @@ void level4::bucfn() {
 void level4::wallfn() {
   if (!takes(use_, 1, a1)) return;
   strip_.release(1, false);  // kept: no compaction, the slot stays empty
-  showScene("puz2pg");
+  nav_.showScene("puz2pg");
 }
 
 // --- the exit door -----------------------------------------------------------------------------------
@@ -299,7 +278,7 @@ void level4::wallfn() {
 void level4::doorLockSolved() {
   if (!(open3 && a14)) return;
   hide("bck_btn");
-  showScene("door1pg");
+  nav_.showScene("door1pg");
 }
 
 void level4::endTrigger() {

@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "rooms/common/clip_timer.h"
 #include "rooms/common/dial_lock.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
@@ -49,8 +50,10 @@ namespace room4 {
 class level4 : public rt::Clip {
  public:
   level4();
-  level4(const level4&) = delete;
+  level4(const level4&) = delete;  // rows hold pointers to our fields
   level4& operator=(const level4&) = delete;
+  // A fitting's timed steps act on the room only while the fitting is placed.
+  static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
 
   // --- flags (false when the room is built) ------------------------------------
   bool temp1 = false, temp2 = false, temp3 = false, temp4 = false, temp5 = false, temp6 = false;  // taken
@@ -69,48 +72,25 @@ class level4 : public rt::Clip {
   bool open3 = false, a14 = false;                       // number and colour lock solved
   bool gameStart = false;
 
-  // --- members that fitting clips call through `bgClip` ---------------------------
-  void addtoInventry(const rt::Event& e) { strip_.pickup(e); }
-  void move_inv() { strip_.compact(); }
-  void selectfn(const rt::Event& e) { use_.select(e); }
-  void startFunc() { nav_.startRoutine(); }
-  void sampleFunc1() { nav_.wireHotspots(); }
-  void gotoZoomShotFunc1(const rt::Event& e) { nav_.hotspot(e); }
-  void backFunc(const rt::Event& e) { nav_.back(e); }
-  void showScene(const std::string& label) { nav_.showScene(label); }
+  // --- what the fitting clips call -------------------------------------------------
   // The tap's return: the "waterpg" that "water1pg" pushed comes off the stack.
   void tapReturn();
-  void tweeningFunc4() { nav_.endChain(); }
-  void finalTweeingFn33() { nav_.endChainMiddle(); }
-  void finish2ndLevel() { nav_.endChainFinish(); }
-  std::shared_ptr<rt::DisplayObject> bck_btn() const { return child("bck_btn"); }
-  std::shared_ptr<rt::DisplayObject> dummy() const { return use_.dummy; }
   void hide(const std::string& name);
 
   // --- the fill of the bucket: the room's own timers -------------------------------
   void ss1();
   void ss();
 
-  // --- the locks ----------------------------------------------------------------
-  void fn() { drawer_.arm(); }
-  void fn2(const rt::Event& e) { drawer_.press(e); }
-  bool fn3() const { return drawer_.onAnswer(); }
-  void func2(const rt::Event& e) { number_.press(e); }
-  void fn4() { colour_.arm(); }
-  void fn5(const rt::Event& e) { colour_.press(e); }
-  bool fn6() const { return colour_.onAnswer(); }
-
-  // The families, for tests.
+  // --- the families, for the kit's clips and for tests ------------------------------
   rooms::SceneNav& nav() { return nav_; }
   rooms::InventoryStrip& strip() { return strip_; }
   rooms::ItemUse& itemUse() { return use_; }
-  rooms::DialLock& drawerLock() { return drawer_; }
-  rooms::DialLock& numberLock() { return number_; }
-  rooms::DialLock& colourLock() { return colour_; }
+  rooms::DialLock& drawerLock() { return drawer_; }   // `fn`, `fn2`, `fn3`
+  rooms::DialLock& numberLock() { return number_; }   // `func2`
+  rooms::DialLock& colourLock() { return colour_; }   // `fn4`, `fn5`, `fn6`
 
  private:
   std::vector<rooms::Scene> scenes();
-  void overviewExtras();
   void fillStart();
   void doorLockSolved();
   void endTrigger();
@@ -128,19 +108,19 @@ class level4 : public rt::Clip {
   void wallfn();
 
   // The locks' rows (puzzles.cpp).
-  rooms::RowD drawerRow();
-  rooms::RowD numberRow();
-  rooms::RowD colourRow();
+  rooms::DialRow drawerRow();
+  rooms::DialRow numberRow();
+  rooms::DialRow colourRow();
 
   void frame(const std::string& path, int frame);
   rt::Handler handler(void (level4::*method)());
-  rt::Handler link(const std::string& label);
   void publish();
 
+  // Fields above, families last: the use works on the strip, the scenes' scripts use all.
   rooms::InventoryStrip strip_;
   rooms::ItemUse use_;
   rooms::DialLock drawer_, number_, colour_;
-  rooms::SceneNav nav_;  // last: installs the scene scripts
+  rooms::SceneNav nav_;
 };
 
 void registerClasses(rt::Registry& registry);

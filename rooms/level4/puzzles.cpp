@@ -12,7 +12,7 @@
 
 namespace room4 {
 
-rooms::RowD level4::drawerRow() {
+rooms::DialRow level4::drawerRow() {
   return rooms::gamepg::lockRow({.holderPath = "num1_mc.num2_mc",
                                  .dialPrefix = "b",
                                  .dials = 4,
@@ -21,11 +21,11 @@ rooms::RowD level4::drawerRow() {
                                  .gate = rooms::flag(a9),
                                  .onSolve = rooms::OnSolve::KeepArmed,
                                  .atSolve = [this] { mn1 = open2 = true; },
-                                 .followUp = [this] { showScene("puzzle1pg"); }},
+                                 .followUp = [this] { nav_.showScene("puzzle1pg"); }},
                                 "fn2");
 }
 
-rooms::RowD level4::numberRow() {
+rooms::DialRow level4::numberRow() {
   return rooms::gamepg::lockRow({.holderPath = "numb_mc.numb1_mc",
                                  .dialPrefix = "n",
                                  .dials = 3,
@@ -38,7 +38,7 @@ rooms::RowD level4::numberRow() {
                                 "func2");
 }
 
-rooms::RowD level4::colourRow() {
+rooms::DialRow level4::colourRow() {
   return rooms::gamepg::lockRow({.holderPath = "color_mc",
                                  .dialPrefix = "a",
                                  .dials = 3,

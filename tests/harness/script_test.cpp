@@ -146,14 +146,18 @@ TEST(Script, EveryCommandRunsAndBadLinesAreRefused) {
   for (auto& c : cases) checkLine(c.line, c.refusal);
 }
 
+// Every harness starts on the same seed, so a script deals the same random
+// orders on every run; `seed` picks another start.
 TEST(Script, SeedMakesTheDrawsRepeat) {
-  auto draws = [] {
+  auto draws = [](const char* line) {
     Harness h;
     board::start(h);
-    EXPECT_TRUE(h.run("seed 7"));
+    EXPECT_TRUE(h.run(line));
     return std::vector<double>{rt::randomDraw(), rt::randomDraw()};
   };
-  EXPECT_EQ(draws(), draws());
+  EXPECT_EQ(draws("seed 7"), draws("seed 7"));
+  EXPECT_EQ(draws(""), draws(""));
+  EXPECT_NE(draws("seed 7"), draws(""));
 }
 
 TEST(SplitLine, WordsQuotesAndComments) {
