@@ -1,11 +1,11 @@
 #include "rooms/common/gamepg.h"
 
-#include "rooms/common/room_access.h"
+#include "rooms/common/publish.h"
 
 namespace rooms::gamepg {
 
 SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
-          std::vector<std::string> hotspotTable, std::function<void()> startOnce) {
+                  std::vector<std::string> hotspotTable, std::function<void()> startOnce) {
   SceneRow a;
   a.level = level;
   a.strip = &strip;
@@ -85,6 +85,34 @@ DialRow lockRow(Lock lock, const std::string& pressKey) {
   d.followUpOnlyWhilePlaced = false;
   d.followUp = std::move(lock.followUp);
   return d;
+}
+
+std::vector<Step> dialFaces(const std::string& prefix, const std::vector<int>& faces, const Cond& cond) {
+  std::vector<Step> out;
+  for (std::size_t k = 0; k < faces.size(); ++k)
+    out.push_back(FrameIf{.path = prefix + std::to_string(k + 1), .frame = faces[k], .cond = cond, .whenHeld = true});
+  return out;
+}
+
+void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip) {
+  publish(room, {{"move_inv", [&strip] { strip.compact(); }},
+                 {"startFunc", [&nav] { nav.startRoutine(); }},
+                 {"sampleFunc1", [&nav] { nav.wireHotspots(); }},
+                 {"tweeningFunc" + std::to_string(nav.row().level), [&nav] { nav.endChain(); }},
+                 {"finalTweeingFn33", [&nav] { nav.endChainMiddle(); }},
+                 {"finish2ndLevel", [&nav] { nav.endChainFinish(); }},
+                 Name::child("bck_btn"),
+                 Name::child("inventory"),
+                 Name::child("nextInv"),
+                 Name::child("prevInv")});
+}
+
+void goTo(rt::Clip& room, const std::string& path, int frame) {
+  if (auto c = std::dynamic_pointer_cast<rt::Clip>(room.find(path))) c->gotoAndStop(frame);
+}
+
+void hide(rt::Clip& room, const std::string& path) {
+  if (auto o = room.find(path)) o->visible = false;
 }
 
 bool takes(const ItemUse& use, int K, bool& guard, bool stage) {

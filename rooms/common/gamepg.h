@@ -11,6 +11,7 @@
 
 #include "rooms/common/cond.h"
 #include "rooms/common/dial_lock.h"
+#include "rooms/common/flags.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
 #include "rooms/common/scene_nav.h"
@@ -24,13 +25,27 @@ namespace rooms::gamepg {
 // `incFunc` before the score call, and ends on "levelpage" 400 ms later.
 // `hotspotTable` is the room's if-chain of hotspot labels (element 0 "").
 SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
-          std::vector<std::string> hotspotTable, std::function<void()> startOnce);
+                  std::vector<std::string> hotspotTable, std::function<void()> startOnce);
 
 // Strip: `inventory` with slots `pos1..S` and items `obj1..N`, pickups "thing",
 // compaction over every slot after each pickup; no pager rules (room 5 adds its
 // own through the pass hooks) and no pager unless the room gives one. Pickups
 // are wired under `addtoInventry`.
 StripRow stripRow(int slots, int items, std::vector<bool*> taken);
+
+// The taken flags `temp1..` as the strip's row reads them (index K).
+template <std::size_t Last>
+std::vector<bool*> takenFlags(FlagFamily<int, Last>& temp) {
+  std::vector<bool*> out{nullptr};
+  for (std::size_t K = 1; K <= Last; ++K) out.push_back(&temp[static_cast<int>(K)]);
+  return out;
+}
+
+// A handler that runs one of the room's methods, whatever the event.
+template <class R>
+rt::Handler handler(R& room, void (R::*method)()) {
+  return [&room, method](const rt::Event&) { (room.*method)(); };
+}
 
 // Use: selection on press, alpha 0.4 on the selected item after every item is
 // set back to 1, no glow, and the selection kept after a use and across panels.
@@ -52,6 +67,28 @@ struct Lock {
   std::function<void()> followUp{};
 };
 DialRow lockRow(Lock lock, const std::string& pressKey);
+
+// Restore entries that show a solved lock's faces on a copy: dial `<prefix>k`
+// on face `faces[k - 1]` while `cond` holds (looked up only then).
+std::vector<Step> dialFaces(const std::string& prefix, const std::vector<int>& faces, const Cond& cond);
+
+// One scene's steps from several lists, in order.
+template <class... Lists>
+std::vector<Step> join(Lists... lists) {
+  std::vector<Step> out;
+  (out.insert(out.end(), lists.begin(), lists.end()), ...);
+  return out;
+}
+
+// The names both rooms publish for their mechanic: `move_inv`, `startFunc`,
+// `sampleFunc1`, `tweeningFunc<level>`, `finalTweeingFn33`, `finish2ndLevel`,
+// and the strip, the pager buttons and the back button as children.
+void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip);
+
+// A clip of the scene shown now moved to a frame, or hidden; nothing when the
+// scene has none (the room's own timers act on whatever is shown).
+void goTo(rt::Clip& room, const std::string& path, int frame);
+void hide(rt::Clip& room, const std::string& path);
 
 // What every use handler of the pair tests first: item K is the selection, the
 // handler's once-guard is unset and its stage holds. True sets the guard.

@@ -58,7 +58,9 @@ const rooms::FrameRow<level4> kClips[] = {
 // frame given a step stands and acts on the room.
 class PlayingClip : public Fit {
  protected:
-  explicit PlayingClip(const char* cls) : Fit(cls) { addFrameScript(1, [this] { stop(); }); }
+  explicit PlayingClip(const char* cls) : Fit(cls) {
+    addFrameScript(1, [this] { stop(); });
+  }
 
   void at(int frame, std::function<void(level4&)> step) {
     addFrameScript(frame, [this, step = std::move(step)] {

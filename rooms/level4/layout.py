@@ -7,21 +7,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
-from layout import (back_button, backdrop, define, dial, dials, item, numbered, put, slot, spanned,  # noqa: E402
-                    strip, write)
+from layout import back_button, backdrop, define, dial, dials, put, spanned, write  # noqa: E402
+from gamepg import COL, ROW_A as A, ROW_B as B, Room, cell_hot, hot, note, picture, top_strip  # noqa: E402
 
 # --- colours -----------------------------------------------------------------
-ROOM, BAR, HOT, USE, ITEM = "#4a4238", "#2e2922", "#8fb3a0", "#93c47d", "#f2c94c"
+ROOM, USE, ITEM = "#4a4238", "#93c47d", "#f2c94c"
 WOOD, STONE, METAL, WATER, EARTH = "#8b5a2b", "#9a9a8a", "#7a8290", "#6fa8dc", "#6b4f2f"
-LOCK, TITLE, NOTE, GREY, DIAL = "#5b5b7a", "#4a4a66", "#f8f4e8", "#cccccc", "#ffffff"
+LOCK, TITLE, GREY, DIAL = "#5b5b7a", "#4a4a66", "#cccccc", "#ffffff"
 COLOURS = [("red", "#e06666"), ("green", "#6aa84f"), ("blue", "#3d85c6")]  # the colour dials' faces 1..3
-
-
-def picture(p):
-    """A picture or display copy: it and everything inside it let presses fall through."""
-    p["input"] = False
-    p["childInput"] = False
-    return p
 
 
 # --- dials --------------------------------------------------------------------------------
@@ -79,7 +72,7 @@ define("cxdvf_550", 10, [0, 0, 200, 130], fill=EARTH,
        children=[put("thing19", x=20, y=80, w=160, h=40, fill="#8d6e4a", caption="loose earth", inp=False)])
 define("gvyuopgo_548", 2, [0, 0, 200, 200], fill=EARTH, captions={1: "bare ground", 2: "dug ground"},
        children=[put("thing6", "cxdvf_550", span=2, x=0, y=0, inp=False),
-                 put("hitf", span=2, x=40, y=140, w=120, h=50, fill=HOT, caption="hole in the ground")])
+                 *spanned(2, [hot("hitf", 40, 140, 120, 50, "hole in the ground")])])
 
 # --- the drawer unit and its copies ---------------------------------------------------------------
 define("inobj1", 1, [0, 0, 90, 60], fill=ITEM, caption="hammer")
@@ -108,29 +101,15 @@ define("vxcmvnxmvcv_526", 2, [0, 0, 320, 380], fill=WOOD, captions={1: "exit doo
 ITEMS = {1: "hammer", 2: "powder", 3: "empty bucket", 4: "bucket of water", 5: "dye", 6: "spade"}
 for k, name in ITEMS.items():
     define(f"level4_obj{k}", 1, [0, 0, 80, 80], fill=ITEM, caption=name)
-strip("level4_strip", [slot(k, 100 * k, 0, [0, 0, 80, 80], "#3a3a3a") for k in range(1, 6)],
-      [item(k, f"level4_obj{k}", x=0.45, y=-700) for k in range(1, 7)],
-      under=[backdrop(500, 96, x=90, y=-8, fill=BAR, caption="")])
+top_strip("level4_strip", 5, 6, "level4_obj", -700)
 
 # --- the holder of the powder ----------------------------------------------------------------------
 define("vxvnxmcvccopy3_611", 1, [0, 0, 300, 200], fill="#a98467", caption="shelf",
        children=[put("thing2", x=100, y=60, w=100, h=70, fill=ITEM, caption="powder")])
 
 # --- the room: the overview, then the close-ups by frame ------------------------------------------
-room = []
-
-
-def scene(frame, caption, *kids):
-    room.extend(spanned(frame, [backdrop(1080, 425, x=10, y=132, fill=ROOM),
-                                backdrop(190, 80, x=795, y=40, fill=BAR, caption=caption)] + list(kids)))
-
-
-def hot(name, x, y, w, h, caption):
-    return put(name, x=x, y=y, w=w, h=h, fill=HOT, caption=caption)
-
-
-def note(text, x=300, y=220, w=500, h=200, **kw):
-    return put(x=x, y=y, w=w, h=h, fill=NOTE, caption=text, inp=False, **kw)
+room = Room(ROOM)
+scene = room.scene
 
 
 def colour_note(title, names, x=330, y=200):
@@ -142,18 +121,16 @@ def colour_note(title, names, x=330, y=200):
 
 # The overview: two rows of five, each a picture with its hotspot; the tub and the ground
 # are fittings with their use targets above them.
-COL = [15 + 215 * i for i in range(5)]
-A, B = 140, 350
 scene(1, "the cellar",
       picture(put("box_mc", "level4_box", x=COL[0], y=A)),
-      hot("hit1", COL[0], A + 150, 200, 45, "cabinet"),
+      cell_hot("hit1", 0, "A", "cabinet"),
       hot("hit2", COL[1], A, 200, 195, "chart on the wall"),
       put("thing4", "vhxvcnxcvcopy3_561", x=COL[2], y=A),
       put("buckhit", x=COL[2], y=A + 150, w=200, h=45, fill=USE, caption="tub stand"),
       picture(put("draw3_mc", "level4_drawerunit", x=COL[3], y=A)),
-      hot("hit6", COL[3], A + 150, 200, 45, "drawer unit"),
+      cell_hot("hit6", 3, "A", "drawer unit"),
       picture(put("wall_mc", "level4_wall", x=COL[4], y=A)),
-      hot("hit7", COL[4], A + 150, 200, 45, "wall"),
+      cell_hot("hit7", 4, "A", "wall"),
       hot("hit5", COL[0], B, 200, 200, "shelf"),
       picture(put("thing3", x=COL[1] + 20, y=B + 20, w=70, h=60, fill=ITEM, caption="empty bucket")),
       picture(put("thing5", x=COL[1] + 110, y=B + 20, w=70, h=60, fill=ITEM, caption="dye")),
@@ -161,7 +138,7 @@ scene(1, "the cellar",
       put("grnd_mc", "gvyuopgo_548", x=COL[2], y=B),
       put("hit3", x=COL[2], y=B + 140, w=200, h=55, fill=USE, caption="bare ground"),
       picture(put("door1_mc", "level4_doorview", x=COL[3], y=B)),
-      hot("hit10", COL[3], B + 150, 200, 45, "exit door"),
+      cell_hot("hit10", 3, "B", "exit door"),
       hot("hit8", COL[4], B, 200, 95, "number dials of the door"),
       hot("hit9", COL[4], B + 105, 200, 95, "colour dials of the door"))
 scene(2, "the cabinet",
@@ -197,15 +174,14 @@ scene(16, "inside the cabinet",
 scene(17, "the tap", put("tab1_mc", "level4_tap", x=440, y=250))
 
 # the parts every scene shares: the back button, the strip and its pager at the top
-room += [
+room.shared(
     back_button("bck_btn", 20, 585, 140, 50, GREY, span=[2, 17]),
     put("inventory", "level4_strip", x=100, y=40),
     put("prevInv", x=100, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="previous", inp=False, hand=False),
-    put("nextInv", x=700, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="next", inp=False, hand=False),
-]
+    put("nextInv", x=700, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="next", inp=False, hand=False))
 define("level4", 17, labels={"gamepg": 1, "doorpg": 2, "colorpg": 3, "groundpg": 4, "bucketpg": 5, "powderpg": 6,
                              "puzzle1pg": 7, "puzzlepg": 8, "puzzle2pg": 9, "puz2pg": 10, "puzzle3pg": 11,
                              "color1pg": 12, "door1pg": 13, "waterpg": 16, "water1pg": 17},
-       children=room)
+       children=room.children)
 
 write("level4")

@@ -27,87 +27,76 @@ using rooms::Offer;
 using rooms::Scene;
 using rooms::SceneKind;
 using rooms::Wire;
+using rooms::gamepg::dialFaces;
+using rooms::gamepg::handler;
+using rooms::gamepg::join;
 using rooms::gamepg::takes;
 
 namespace {
 
 // `gotoZoomShotFunc1`'s chain: hit3 is the ground's use target, not a scene; the
 // four that act on the press never see their click.
-const std::vector<std::string> kHotspots = {"",          "doorpg",    "colorpg",   "",        "bucketpg", "powderpg",
-                                            "puzzle1pg", "puzzle2pg", "door1pg",   "door1pg", "door1pg"};
+const std::vector<std::string> kHotspots = {"",          "doorpg",    "colorpg", "",        "bucketpg", "powderpg",
+                                            "puzzle1pg", "puzzle2pg", "door1pg", "door1pg", "door1pg"};
 
-Wire press(std::string path, std::string key, rt::Handler fn) {
-  return Wire{std::move(path), rt::EventType::Press, std::move(key), std::move(fn)};
-}
-
-// The solved faces a door lock shows on the door and on its copy.
-std::vector<rooms::Step> faces(const std::string& dials, const int (&face)[3], rooms::Cond cond) {
-  std::vector<rooms::Step> out;
-  for (int k = 1; k <= 3; ++k)
-    out.push_back(FrameIf{.path = dials + std::to_string(k), .frame = face[k - 1], .cond = cond, .whenHeld = true});
-  return out;
-}
-
-constexpr int kNumberFaces[3] = {2, 5, 5};
-constexpr int kColourFaces[3] = {3, 1, 2};
-
-template <class... V>
-std::vector<rooms::Step> steps(V... parts) {
-  std::vector<rooms::Step> out;
-  (out.insert(out.end(), parts.begin(), parts.end()), ...);
-  return out;
-}
+const std::vector<int> kNumberFaces = {2, 5, 5};
+const std::vector<int> kColourFaces = {3, 1, 2};
 
 }  // namespace
 
 level4::level4()
     : Clip("level4"),
-      strip_(*this, rooms::gamepg::stripRow(5, 6, {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6})),
+      strip_(*this, rooms::gamepg::stripRow(5, 6, rooms::gamepg::takenFlags(temp))),
       use_(*this, strip_, rooms::gamepg::useRow()),
       drawer_(*this, drawerRow()),
       number_(*this, numberRow()),
       colour_(*this, colourRow()),
       nav_(*this, rooms::gamepg::sceneRow(*this, strip_, 4, gameStart, scenes(), kHotspots, [this] {
-             strip_.recordHomes();  // kept: recorded, never read: room 4 has no pager
-             use_.prepare();
-           })) {
+        strip_.recordHomes();  // kept: recorded, never read: room 4 has no pager
+        use_.prepare();
+      })) {
   publish();
-}
-
-rt::Handler level4::handler(void (level4::*method)()) {
-  return [this, method](const rt::Event&) { (this->*method)(); };
 }
 
 // The names the shell, the walkthroughs and the tests read the room by.
 void level4::publish() {
-  rooms::publish(*this, {{"temp1", temp1},   {"temp2", temp2},   {"temp3", temp3},   {"temp4", temp4},
-                         {"temp5", temp5},   {"temp6", temp6},   {"temp20", temp20}, {"temp21", temp21},
-                         {"temp22", temp22}, {"a17", a17},       {"open1", open1},   {"open19", open19},
-                         {"a3", a3},         {"a10", a10},       {"a11", a11},       {"a19", a19},
-                         {"a4", a4},         {"open11", open11}, {"a23", a23},       {"a2", a2},
-                         {"a24", a24},       {"a5", a5},         {"a18", a18},       {"a6", a6},
-                         {"a26", a26},       {"a9", a9},         {"mn1", mn1},       {"open2", open2},
-                         {"a1", a1},         {"a16", a16},       {"a15", a15},       {"open3", open3},
-                         {"a14", a14},       {"gameStart", gameStart},
-                         {"move_inv", [this] { strip_.compact(); }},
-                         {"startFunc", [this] { nav_.startRoutine(); }},
-                         {"sampleFunc1", [this] { nav_.wireHotspots(); }},
-                         {"tweeningFunc4", [this] { nav_.endChain(); }},
-                         {"finalTweeingFn33", [this] { nav_.endChainMiddle(); }},
-                         {"finish2ndLevel", [this] { nav_.endChainFinish(); }},
-                         {"ss1", [this] { ss1(); }}, {"ss", [this] { ss(); }},
-                         {"fn", [this] { drawer_.arm(); }}, {"fn4", [this] { colour_.arm(); }},
-                         rooms::Name::child("bck_btn"), rooms::Name::child("inventory"),
-                         rooms::Name::child("nextInv"), rooms::Name::child("prevInv")});
+  rooms::publish(*this, {{"temp20", temp20},
+                         {"temp21", temp21},
+                         {"temp22", temp22},
+                         {"a17", a17},
+                         {"open1", open1},
+                         {"open19", open19},
+                         {"a3", a3},
+                         {"a10", a10},
+                         {"a11", a11},
+                         {"a19", a19},
+                         {"a4", a4},
+                         {"open11", open11},
+                         {"a23", a23},
+                         {"a2", a2},
+                         {"a24", a24},
+                         {"a5", a5},
+                         {"a18", a18},
+                         {"a6", a6},
+                         {"a26", a26},
+                         {"a9", a9},
+                         {"mn1", mn1},
+                         {"open2", open2},
+                         {"a1", a1},
+                         {"a16", a16},
+                         {"a15", a15},
+                         {"open3", open3},
+                         {"a14", a14},
+                         {"gameStart", gameStart},
+                         {"ss1", [this] { ss1(); }},
+                         {"ss", [this] { ss(); }},
+                         {"fn", [this] { drawer_.arm(); }},
+                         {"fn4", [this] { colour_.arm(); }}});
+  temp.publish(*this, "temp");
+  rooms::gamepg::publishMechanic(*this, nav_, strip_);
 }
 
-void level4::hide(const std::string& name) {
-  if (auto o = find(name)) o->visible = false;
-}
-
-void level4::frame(const std::string& path, int f) {
-  if (auto c = std::dynamic_pointer_cast<rt::Clip>(find(path))) c->gotoAndStop(f);
-}
+void level4::hide(const std::string& name) { rooms::gamepg::hide(*this, name); }
 
 // --- scenes -------------------------------------------------------------------------------
 
@@ -117,28 +106,33 @@ std::vector<Scene> level4::scenes() {
   const auto set = [](bool& f) { return Do{[&f] { f = true; }}; };
   return {
       {"gamepg", SceneKind::Overview, std::nullopt,
-       steps(std::vector<rooms::Step>{
-                 // four hotspots move the room on the press, before their click can come
-                 Link{.path = "hit1", .to = "doorpg", .key = "hit1fn"},
-                 Link{.path = "hit5", .to = "powderpg", .key = "hit5fn"},
-                 Link{.path = "hit8", .to = "door1pg", .key = "hit8fn"},
-                 Link{.path = "hit9", .to = "door1pg", .key = "hit9fn"},
-                 // the tub takes the water, the dye and the powder, each handler testing its own item
-                 press("buckhit", "bucfn1", handler(&level4::bucfn1)),
-                 press("buckhit", "bucfn2", handler(&level4::bucfn2)),
-                 press("buckhit", "bucfn3", handler(&level4::bucfn3)),
-                 press("hit3", "bucfn4", handler(&level4::bucfn4)),
-                 FrameIf{"box_mc", 2, flag(open1)}, FrameIf{"draw3_mc.draw1_mc", 2, flag(open2)},
-                 HideIf{"thing3", flag(temp3)}, HideIf{"thing5", flag(temp5)}, HideIf{"draw3_mc.thing2", flag(temp2)},
-                 HideIf{"thing4", !all(open11, a4)}, FrameIf{"wall_mc", 2, flag(a16)},
-                 FrameIf{"box_mc", 3, flag(a10)}, FrameIf{"box_mc", 5, flag(a11)},
-                 HideIf{.path = "box_mc.thing4", .cond = flag(temp4), .whenHeld = true},
-                 FrameIf{"grnd_mc", 2, flag(a6)},  // the ground settles or replays its animation
-                 FrameIf{"thing4", 10, flag(a5)}, FrameIf{"thing4", 6, flag(a2) && !flag(a5)},
-                 HideIf{.path = "thing4.thing6", .cond = flag(temp6), .whenHeld = true}},
-             faces("door1_mc.numm_mc.n", kNumberFaces, flag(open3)), faces("door1_mc.a", kColourFaces, flag(a14)))},
-      {"doorpg", SceneKind::CloseUp, "gamepg",
-       {press("door_mc1", "doorfn", handler(&level4::doorfn)), press("waterhit", "waterfn", handler(&level4::waterfn)),
+       join(
+           std::vector<rooms::Step>{
+               // four hotspots move the room on the press, before their click can come
+               Link{.path = "hit1", .to = "doorpg", .key = "hit1fn"},
+               Link{.path = "hit5", .to = "powderpg", .key = "hit5fn"},
+               Link{.path = "hit8", .to = "door1pg", .key = "hit8fn"},
+               Link{.path = "hit9", .to = "door1pg", .key = "hit9fn"},
+               // the tub takes the water, the dye and the powder, each handler testing its own item
+               Wire{.path = "buckhit", .key = "bucfn1", .fn = handler(*this, &level4::bucfn1)},
+               Wire{.path = "buckhit", .key = "bucfn2", .fn = handler(*this, &level4::bucfn2)},
+               Wire{.path = "buckhit", .key = "bucfn3", .fn = handler(*this, &level4::bucfn3)},
+               Wire{.path = "hit3", .key = "bucfn4", .fn = handler(*this, &level4::bucfn4)},
+               FrameIf{"box_mc", 2, flag(open1)}, FrameIf{"draw3_mc.draw1_mc", 2, flag(open2)},
+               HideIf{"thing3", flag(temp[3])}, HideIf{"thing5", flag(temp[5])},
+               HideIf{"draw3_mc.thing2", flag(temp[2])}, HideIf{"thing4", !all(open11, a4)},
+               FrameIf{"wall_mc", 2, flag(a16)}, FrameIf{"box_mc", 3, flag(a10)}, FrameIf{"box_mc", 5, flag(a11)},
+               HideIf{.path = "box_mc.thing4", .cond = flag(temp[4]), .whenHeld = true},
+               FrameIf{"grnd_mc", 2, flag(a6)},  // the ground settles or replays its animation
+               FrameIf{"thing4", 10, flag(a5)}, FrameIf{"thing4", 6, flag(a2) && !flag(a5)},
+               HideIf{.path = "thing4.thing6", .cond = flag(temp[6]), .whenHeld = true}},
+           dialFaces("door1_mc.numm_mc.n", kNumberFaces, flag(open3)),
+           dialFaces("door1_mc.a", kColourFaces, flag(a14)))},
+      {"doorpg",
+       SceneKind::CloseUp,
+       "gamepg",
+       {Wire{.path = "door_mc1", .key = "doorfn", .fn = handler(*this, &level4::doorfn)},
+        Wire{.path = "waterhit", .key = "waterfn", .fn = handler(*this, &level4::waterfn)},
         FrameIf{"door_mc1", 2, flag(open1)}, FrameIf{"door_mc2", 2, flag(open1)}, Do{[this] {
           if (open19) nav_.showScene("waterpg");  // kept: once seen, the cabinet's inside comes at once
         }}}},
@@ -146,42 +140,47 @@ std::vector<Scene> level4::scenes() {
       {"groundpg", SceneKind::CloseUp, "gamepg", {set(a9)}},
       {"bucketpg", SceneKind::CloseUp, "gamepg", {Offer{"thing3", 3}, Offer{"thing5", 5}}},
       {"powderpg", SceneKind::CloseUp, "gamepg", {}},  // the shelf offers the powder
-      {"puzzle1pg", SceneKind::CloseUp, "gamepg",
+      {"puzzle1pg",
+       SceneKind::CloseUp,
+       "gamepg",
        {Link{.path = "draw_mc", .to = "puzzlepg", .hiddenIf = flag(mn1), .key = "drawfn"},
-        FrameIf{"draw1_mc", 2, flag(open2)}, HideIf{"thing2", flag(temp2)}}},
+        FrameIf{"draw1_mc", 2, flag(open2)}, HideIf{"thing2", flag(temp[2])}}},
       {"puzzlepg", SceneKind::CloseUp, "gamepg", {Do{[this] { drawer_.arm(); }}}},
-      {"puzzle2pg", SceneKind::CloseUp, "gamepg",
-       {press("wallhit", "wallfn", handler(&level4::wallfn)), FrameIf{"wall_mc", 2, flag(a16)}}},
+      {"puzzle2pg",
+       SceneKind::CloseUp,
+       "gamepg",
+       {Wire{.path = "wallhit", .key = "wallfn", .fn = handler(*this, &level4::wallfn)},
+        FrameIf{"wall_mc", 2, flag(a16)}}},
       {"puz2pg", SceneKind::CloseUp, "gamepg", {set(a16)}},
       {"puzzle3pg", SceneKind::CloseUp, "gamepg", {Do{[this] { number_.arm(); }}}},
       {"color1pg", SceneKind::CloseUp, "gamepg", {Do{[this] { colour_.arm(); }}}},
       {"door1pg", SceneKind::CloseUp, "gamepg",
-       steps(std::vector<rooms::Step>{
-                 Link{.path = "colorhit", .to = "color1pg", .key = "colorfn"},
-                 Link{.path = "numhit", .to = "puzzle3pg", .key = "numfn"},
-                 Do{[this] {
-                   if (a14 && open3) endTrigger();
-                 }},
-                 FrameIf{"draw_mc.draw1_mc", 2, flag(open2)}, HideIf{"draw_mc.thing2", flag(temp2)},
-                 HideIf{"numhit", flag(open3) && !flag(a14)}},
-             faces("doorf_mc.numm_mc.n", kNumberFaces, flag(open3) && !flag(a14)),
-             std::vector<rooms::Step>{HideIf{"colorhit", flag(a14) && !flag(open3)}},
-             faces("doorf_mc.a", kColourFaces, flag(a14) && !flag(open3)))},
+       join(std::vector<rooms::Step>{Link{.path = "colorhit", .to = "color1pg", .key = "colorfn"},
+                                     Link{.path = "numhit", .to = "puzzle3pg", .key = "numfn"}, Do{[this] {
+                                       if (a14 && open3) endTrigger();
+                                     }},
+                                     FrameIf{"draw_mc.draw1_mc", 2, flag(open2)},
+                                     HideIf{"draw_mc.thing2", flag(temp[2])},
+                                     HideIf{"numhit", flag(open3) && !flag(a14)}},
+            dialFaces("doorf_mc.numm_mc.n", kNumberFaces, flag(open3) && !flag(a14)),
+            std::vector<rooms::Step>{HideIf{"colorhit", flag(a14) && !flag(open3)}},
+            dialFaces("doorf_mc.a", kColourFaces, flag(a14) && !flag(open3)))},
       // kept: pushes no back target and wires no back button; the button keeps
       // the listener that "doorpg" or "water1pg" gave it
-      {"waterpg", SceneKind::Plain, std::nullopt,
-       {set(open19), press("tabhit", "tabfn", handler(&level4::tabfn)), Do{[this] { fillStart(); }},
-        press("buchit", "bucfn", handler(&level4::bucfn)), FrameIf{"water_mc", 2, flag(a10)},
-        FrameIf{"water_mc", 4, flag(a11)}}},
-      {"water1pg", SceneKind::CloseUp, "waterpg",
-       {Do{[this] {
+      {"waterpg",
+       SceneKind::Plain,
+       std::nullopt,
+       {set(open19), Wire{.path = "tabhit", .key = "tabfn", .fn = handler(*this, &level4::tabfn)},
+        Do{[this] { fillStart(); }}, Wire{.path = "buchit", .key = "bucfn", .fn = handler(*this, &level4::bucfn)},
+        FrameIf{"water_mc", 2, flag(a10)}, FrameIf{"water_mc", 4, flag(a11)}}},
+      {"water1pg", SceneKind::CloseUp, "waterpg", {Do{[this] {
          auto tap = child("tab1_mc");
          if (!tap) {
            rt::log("level4: no tap handle on \"water1pg\"");
            return;
          }
          tap->buttonMode = true;  // kept: the hand shows before the tap takes presses
-         if (a10) tap->on(rt::EventType::Press, "tab1fn", handler(&level4::tab1fn));
+         if (a10) tap->on(rt::EventType::Press, "tab1fn", handler(*this, &level4::tab1fn));
        }}}},
   };
 }
@@ -190,7 +189,7 @@ std::vector<Scene> level4::scenes() {
 
 void level4::doorfn() {
   a17 = open1 = true;
-  frame("door_mc1", 2);
+  rooms::gamepg::goTo(*this, "door_mc1", 2);
 }
 
 void level4::waterfn() {
@@ -203,7 +202,7 @@ void level4::tabfn() {
 
 void level4::tab1fn() {
   temp20 = true;
-  frame("tab1_mc.tab_mc", 2);  // the tap's frame 2 takes the room back inside the cabinet
+  rooms::gamepg::goTo(*this, "tab1_mc.tab_mc", 2);  // the tap's frame 2 takes the room back inside the cabinet
 }
 
 void level4::tapReturn() {
@@ -215,7 +214,7 @@ void level4::tapReturn() {
 void level4::fillStart() {
   if (!temp20 || a19 || a11) return;
   temp21 = true;
-  frame("water_mc", 2);
+  rooms::gamepg::goTo(*this, "water_mc", 2);
   rooms::after(*this, 300, rooms::Timer::Always, [this] { ss1(); });
 }
 
@@ -224,12 +223,12 @@ void level4::fillStart() {
 void level4::ss1() {
   if (!temp21) return;
   temp22 = true;
-  frame("water_mc", 3);
+  rooms::gamepg::goTo(*this, "water_mc", 3);
   rooms::after(*this, 300, rooms::Timer::Always, [this] { ss(); });
 }
 
 void level4::ss() {
-  if (temp22) frame("water_mc", 4);
+  if (temp22) rooms::gamepg::goTo(*this, "water_mc", 4);
 }
 
 // --- use handlers -------------------------------------------------------------------------------
@@ -244,7 +243,7 @@ void level4::bucfn1() {
 void level4::bucfn2() {
   if (!takes(use_, 5, a5, a24)) return;
   strip_.release(5);
-  frame("thing4", 7);
+  rooms::gamepg::goTo(*this, "thing4", 7);
 }
 
 void level4::bucfn3() {
@@ -257,13 +256,13 @@ void level4::bucfn4() {
   if (!takes(use_, 6, a6, a18)) return;
   strip_.release(6);
   hide("hit3");
-  frame("grnd_mc", 2);
+  rooms::gamepg::goTo(*this, "grnd_mc", 2);
 }
 
 void level4::bucfn() {
   if (!takes(use_, 3, a3, !a19)) return;
   strip_.release(3, false);  // kept: no compaction, the slot stays empty
-  frame("water_mc", 2);
+  rooms::gamepg::goTo(*this, "water_mc", 2);
 }
 
 void level4::wallfn() {
@@ -282,8 +281,8 @@ void level4::doorLockSolved() {
 }
 
 void level4::endTrigger() {
-  frame("doorf_mc", 2);  // the open door hides the locks' tap areas
-  nav_.runEnd();         // strip, pager, back and options hidden; incFunc, scoreFunc4; 400 ms to "levelpage"
+  rooms::gamepg::goTo(*this, "doorf_mc", 2);  // the open door hides the locks' tap areas
+  nav_.runEnd();  // strip, pager, back and options hidden; incFunc, scoreFunc4; 400 ms to "levelpage"
 }
 
 void registerClasses(rt::Registry& registry) {

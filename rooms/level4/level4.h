@@ -39,6 +39,7 @@
 
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/dial_lock.h"
+#include "rooms/common/flags.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
 #include "rooms/common/scene_nav.h"
@@ -56,20 +57,20 @@ class level4 : public rt::Clip {
   static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
 
   // --- flags (false when the room is built) ------------------------------------
-  bool temp1 = false, temp2 = false, temp3 = false, temp4 = false, temp5 = false, temp6 = false;  // taken
+  rooms::FlagFamily<int, 6> temp;                       // `temp[1]`..`temp[6]`: item K taken
   bool temp20 = false, temp21 = false, temp22 = false;  // tap turned, fill steps
-  bool a17 = false, open1 = false;                       // cabinet door open
-  bool open19 = false;                                   // "waterpg" seen
-  bool a3 = false, a10 = false;                          // bucket used, under the tap
-  bool a11 = false, a19 = false;                         // bucket full
-  bool a4 = false, open11 = false, a23 = false;          // bucket of water in the tub
-  bool a2 = false, a24 = false;                          // powder used, first stage done
-  bool a5 = false, a18 = false;                          // dye used, spade offered
-  bool a6 = false, a26 = false;                          // ground opened, its animation done
-  bool a9 = false, mn1 = false, open2 = false;           // drawer gate, drawer open
-  bool a1 = false, a16 = false;                          // wall broken, number gate
-  bool a15 = false;                                      // colour gate
-  bool open3 = false, a14 = false;                       // number and colour lock solved
+  bool a17 = false, open1 = false;                      // cabinet door open
+  bool open19 = false;                                  // "waterpg" seen
+  bool a3 = false, a10 = false;                         // bucket used, under the tap
+  bool a11 = false, a19 = false;                        // bucket full
+  bool a4 = false, open11 = false, a23 = false;         // bucket of water in the tub
+  bool a2 = false, a24 = false;                         // powder used, first stage done
+  bool a5 = false, a18 = false;                         // dye used, spade offered
+  bool a6 = false, a26 = false;                         // ground opened, its animation done
+  bool a9 = false, mn1 = false, open2 = false;          // drawer gate, drawer open
+  bool a1 = false, a16 = false;                         // wall broken, number gate
+  bool a15 = false;                                     // colour gate
+  bool open3 = false, a14 = false;                      // number and colour lock solved
   bool gameStart = false;
 
   // --- what the fitting clips call -------------------------------------------------
@@ -85,9 +86,9 @@ class level4 : public rt::Clip {
   rooms::SceneNav& nav() { return nav_; }
   rooms::InventoryStrip& strip() { return strip_; }
   rooms::ItemUse& itemUse() { return use_; }
-  rooms::DialLock& drawerLock() { return drawer_; }   // `fn`, `fn2`, `fn3`
-  rooms::DialLock& numberLock() { return number_; }   // `func2`
-  rooms::DialLock& colourLock() { return colour_; }   // `fn4`, `fn5`, `fn6`
+  rooms::DialLock& drawerLock() { return drawer_; }  // `fn`, `fn2`, `fn3`
+  rooms::DialLock& numberLock() { return number_; }  // `func2`
+  rooms::DialLock& colourLock() { return colour_; }  // `fn4`, `fn5`, `fn6`
 
  private:
   std::vector<rooms::Scene> scenes();
@@ -112,8 +113,6 @@ class level4 : public rt::Clip {
   rooms::DialRow numberRow();
   rooms::DialRow colourRow();
 
-  void frame(const std::string& path, int frame);
-  rt::Handler handler(void (level4::*method)());
   void publish();
 
   // Fields above, families last: the use works on the strip, the scenes' scripts use all.
