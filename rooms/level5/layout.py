@@ -101,7 +101,7 @@ ITEMS = {1: "bath salts", 2: "small key", 3: "wooden box", 4: "screwdriver", 5: 
 FRAMES = {3: {4: "wooden box (open)"}, 5: {2: "tin, the key in", 3: "tin (open)"}}
 for k, name in ITEMS.items():
     extra = FRAMES.get(k, {})
-    define(f"level5_obj{k}", 1 + len(extra), [0, 0, 80, 80], fill=ITEM, caption=name, captions=extra or None)
+    define(f"level5_obj{k}", max(extra, default=1), [0, 0, 80, 80], fill=ITEM, caption=name, captions=extra or None)
 top_strip("level5_strip", 10, 10, "level5_obj", -1400,
           slot_at=lambda k: (100 * k, 0) if k <= 5 else (100 * (k - 5), -706))
 
