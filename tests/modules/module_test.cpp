@@ -206,7 +206,16 @@ TEST(LevelModule, RefusesABadModuleAsAWhole) {
       {"unknown instance", [](json& d) { steps(d, R"([{"show": "key"}])"); }, "unknown instance \"key\""},
       {"path into a text field", [](json& d) { steps(d, R"([{"show": "hint.x"}])"); }, "holds no instances"},
       {"path into the shell", [](json& d) { steps(d, R"([{"hide": "cont_mc"}])"); }, "unknown instance"},
-      {"frame past the end", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 3}])"); }, "outside 1..2"},
+      {"frame past the end", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 3}])"); }, "/0/frame"},
+      {"frame wrapping to 2", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 4294967298}])"); },
+       "/scripts/1/0/frame: expected a whole frame number in 1..2"},
+      {"frame below 0", [](json& d) { steps(d, R"([{"gotoAndPlay": "door", "frame": -1}])"); }, "/0/frame"},
+      {"frame not whole", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 1.5}])"); }, "/0/frame"},
+      {"wait past 2^64 ms", [](json& d) { steps(d, R"([{"wait": 18446744073709551617}])"); }, "/0/wait"},
+      {"class frames wrapping to 1", [](json& d) { d["classes"]["m_door"]["frames"] = 4294967297u; },
+       "/classes/m_door/frames: expected a whole number"},
+      {"x past any stage", [](json& d) { d["classes"]["m_room"]["children"][0]["x"] = 1e300; },
+       "/classes/m_room/children/0/x: expected a number"},
       {"unknown label", [](json& d) { steps(d, R"([{"gotoAndPlay": "door", "frame": "shut"}])"); },
        "unknown label"},
       {"frames of a text field", [](json& d) { steps(d, R"([{"gotoAndStop": "hint", "frame": 1}])"); },
@@ -250,6 +259,15 @@ TEST(LevelModule, RefusesBytesThatAreNoModuleDocument) {
     EXPECT_FALSE(modules::LevelModuleLoader().load(bytesOf(bytes), &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(LevelModule, ANumberNoDoubleHoldsIsRefusedAtItsPlace) {
+  ShellWorld w;
+  LogCapture log;
+  std::string error;
+  const std::string doc = R"({"format": 1, "root": "a", "classes": {"a": {"children": [{"name": "b"}, {"x": 1e400}]}}})";
+  EXPECT_FALSE(modules::LevelModuleLoader().load(bytesOf(doc), &error));
+  EXPECT_EQ(error.rfind("/classes/a/children/1/x: not valid JSON", 0), 0u) << error;
 }
 
 // Documents at and just past each bound.
