@@ -14,6 +14,7 @@
 #include "shell/modules/module_loader.h"
 #include "tests/harness/harness.h"
 #include "tests/modules/level_files.h"
+#include "tests/modules/scene_mover.h"
 #include "tests/platform/local_server.h"
 #include "tests/platform/pump.h"
 
@@ -202,6 +203,27 @@ TEST_F(ModuleLevels, ADownloadThatGoesWrongLoadsNothing) {
     choose(10);
     ASSERT_TRUE(logged(c.says));
     expectNothingLoaded(10);
+  }
+}
+
+// A module that would freeze the game thread for seconds a turn is stopped as
+// a whole; the level page around it still opens its options panel and lets the
+// player leave.
+TEST_F(ModuleLevels, AModuleStoppedForItsCostLeavesTheShellLive) {
+  for (bool inWait : {false, true}) {
+    SCOPED_TRACE(inWait ? "moves in a wait that restarts" : "a tap moving the scene 1,980 times");
+    const std::string bytes = testing_support::sceneMover(1990, 1980, inWait).dump();
+    server.serve(path(10), bytes);
+    shell::testing::replaceLevelDigest(10, rt::platform::OpenSslSha256().digest(rt::Bytes(bytes.begin(), bytes.end())));
+    start(server.host());
+    choose(10);
+    ASSERT_TRUE(pumpUntil(h->runtime(), [&] { return h->find("cont_mc.scene") != nullptr; }, 5s));
+    if (!inWait) ok(h->click("cont_mc.scene.btn"));
+    ok(h->wait(20));
+    EXPECT_TRUE(hasLog("level 10: level module scene")) << "the log line names the level";
+    EXPECT_TRUE(hasLog("stopped: more than"));
+    optionsPanel("levelSelectBtn");
+    EXPECT_EQ(page(), "levelpage");
   }
 }
 
