@@ -127,7 +127,8 @@ TEST(FileStore, TwoBadFilesInOneSecondAreBothKept) {
 class DescriptorsUsedUp {
  public:
   bool start() {
-    getrlimit(RLIMIT_NOFILE, &old_);
+    if (getrlimit(RLIMIT_NOFILE, &old_) != 0) return false;
+    lowered_ = true;
     rlimit low = old_;
     low.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 64);
     if (setrlimit(RLIMIT_NOFILE, &low) != 0) return false;
@@ -137,12 +138,14 @@ class DescriptorsUsedUp {
   void lift() {
     for (int fd : fds_) ::close(fd);
     fds_.clear();
-    setrlimit(RLIMIT_NOFILE, &old_);
+    if (lowered_) setrlimit(RLIMIT_NOFILE, &old_);
+    lowered_ = false;
   }
   ~DescriptorsUsedUp() { lift(); }
 
  private:
   rlimit old_{};
+  bool lowered_ = false;
   std::vector<int> fds_;
 };
 
@@ -251,8 +254,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{.what = "every descriptor in use, then freed",
                  .onDisk = kGoodProgress,
                  .start = [](const TempFolder&, std::string& skip) {
+#if defined(__SANITIZE_ADDRESS__)
+                   // The sanitizers check each object through a pipe of their own, which needs
+                   // descriptors too; the plain build runs this row.
+                   skip = "under the sanitizers no descriptor can be left unused for their own checks";
+                   return false;
+#else
                    skip = "the descriptor limit cannot be lowered here";
                    return descriptors.start();
+#endif
                  },
                  .lift = [](const TempFolder&) { descriptors.lift(); },
                  .keptAside = false,
