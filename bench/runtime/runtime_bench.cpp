@@ -42,6 +42,27 @@ void BM_FrameMoveRebuilding50(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameMoveRebuilding50);
 
+// A full-sized module scene: 2,000 shapes on frame 2, none on frame 1, so each
+// move builds or removes all of them, as a module's frame move at its bound
+// does (the module work budget counts each of them).
+void BM_FrameMoveFullScene(benchmark::State& state) {
+  std::string kids;
+  for (int i = 0; i < 2000; ++i) kids += std::string(i ? "," : "") + R"({"span": 2, "bounds": [0, 0, 2, 2]})";
+  rt::Runtime r;
+  rt::RuntimeScope scope(r);
+  r.layout.loadText(R"({"classes": {"Full": {"frames": 2, "children": [)" + kids + "]}}}", "bench.json");
+  auto scene = std::make_shared<rt::Clip>("Full");
+  r.stage->addChild(scene);
+  int frame = 1;
+  for (auto _ : state) {
+    frame = 3 - frame;
+    scene->gotoAndStop(frame);
+    benchmark::DoNotOptimize(scene->numChildren());
+  }
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_FrameMoveFullScene)->Unit(benchmark::kMicrosecond);
+
 // 500 objects: 20 panels of 24 buttons (plus the panels and a cover), with a
 // press handler on every button and every panel.
 void BM_Dispatch10000Presses(benchmark::State& state) {
