@@ -25,12 +25,15 @@ std::string sceneLayout() {
          kids + "]}}}";
 }
 
-void BM_FrameMoveRebuilding50(benchmark::State& state) {
+// Moves class `cls` of `layout` between its frames 1 and 2, each move
+// building or removing `perMove` objects.
+void moveBackAndForth(benchmark::State& state, const std::string& layout, const char* cls, int perMove,
+                      bool frame2Script) {
   rt::Runtime r;
   rt::RuntimeScope scope(r);
-  r.layout.loadText(sceneLayout(), "bench.json");
-  auto scene = std::make_shared<rt::Clip>("Scene");
-  scene->addFrameScript(2, [] {});
+  r.layout.loadText(layout, "bench.json");
+  auto scene = std::make_shared<rt::Clip>(cls);
+  if (frame2Script) scene->addFrameScript(2, [] {});
   r.stage->addChild(scene);
   int frame = 1;
   for (auto _ : state) {
@@ -38,8 +41,10 @@ void BM_FrameMoveRebuilding50(benchmark::State& state) {
     scene->gotoAndStop(frame);
     benchmark::DoNotOptimize(scene->numChildren());
   }
-  state.SetItemsProcessed(state.iterations() * 50);
+  state.SetItemsProcessed(state.iterations() * perMove);
 }
+
+void BM_FrameMoveRebuilding50(benchmark::State& state) { moveBackAndForth(state, sceneLayout(), "Scene", 50, true); }
 BENCHMARK(BM_FrameMoveRebuilding50);
 
 // A full-sized module scene: 2,000 shapes on frame 2, none on frame 1, so each
@@ -48,18 +53,7 @@ BENCHMARK(BM_FrameMoveRebuilding50);
 void BM_FrameMoveFullScene(benchmark::State& state) {
   std::string kids;
   for (int i = 0; i < 2000; ++i) kids += std::string(i ? "," : "") + R"({"span": 2, "bounds": [0, 0, 2, 2]})";
-  rt::Runtime r;
-  rt::RuntimeScope scope(r);
-  r.layout.loadText(R"({"classes": {"Full": {"frames": 2, "children": [)" + kids + "]}}}", "bench.json");
-  auto scene = std::make_shared<rt::Clip>("Full");
-  r.stage->addChild(scene);
-  int frame = 1;
-  for (auto _ : state) {
-    frame = 3 - frame;
-    scene->gotoAndStop(frame);
-    benchmark::DoNotOptimize(scene->numChildren());
-  }
-  state.SetItemsProcessed(state.iterations() * 2000);
+  moveBackAndForth(state, R"({"classes": {"Full": {"frames": 2, "children": [)" + kids + "]}}}", "Full", 2000, false);
 }
 BENCHMARK(BM_FrameMoveFullScene)->Unit(benchmark::kMicrosecond);
 
