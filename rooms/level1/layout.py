@@ -11,7 +11,7 @@ from layout import (back_button, cover, define, dial, dials, grid, item, link, n
                     put, row, slot, spanned, strip, write)
 
 # --- colours -----------------------------------------------------------------
-WALL, FIT, TARGET, PICKUP, PICTURE = "#d8d0c0", "#8fa8c0", "#f0e0a0", "#e08040", "#c09060"
+WALL, FIT, TARGET, PICKUP = "#d8d0c0", "#8fa8c0", "#f0e0a0", "#e08040"
 HOT, LINK, DIAL, CELL, PIECE, STRIP = "#b0c8b0", "#a0c0e0", "#e8e8f0", "#c8c8c8", "#d09050", "#606878"
 LOCK, NOTE, SOCKET = "#c8b8d8", "#f8f4e8", "#9098a8"
 

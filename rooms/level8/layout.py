@@ -12,7 +12,7 @@ from layout import (back_button, backdrop, cover, define, dial, dials, grid, ite
 
 # --- colours -----------------------------------------------------------------
 ROOM, BAR, LOCK, TITLE = "#3b3b4f", "#2b2b3a", "#5b5b7a", "#4a4a66"
-LINK, USE, ITEM, COIN = "#6fa8dc", "#93c47d", "#f2c94c", "#e0a800"
+LINK, ITEM, COIN = "#6fa8dc", "#f2c94c", "#e0a800"
 CUPBOARD, PANEL, GREY = "#7f6000", "#d9d2e9", "#cccccc"
 RED, GREEN, BLUE, PINK, YELLOW = "#d93025", "#2e9e44", "#2a5cc8", "#f4a7c3", "#ffe599"
 GRID = {3: ("red", RED), 4: ("green", GREEN), 5: ("blue", BLUE)}  # the grid's cell frames and their colours
@@ -29,6 +29,7 @@ def name(k):
 
 def colour(k):
     return ITEMS[k][1]
+
 
 # --- dials, slots, cells, lamps, stands ----------------------------------------------
 for faces in (3, 4, 10):
