@@ -7,8 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
-from layout import (back_button, cover, define, dial, dials, grid, item, link, numbered, pager, panel,  # noqa: E402
-                    put, row, slot, spanned, strip, write)
+from layout import (back_button, cover, define, dial, dials, grid, hotspots, item, link, numbered, pager,  # noqa: E402
+                    panel, put, row, slot, spanned, strip, write)
 
 # --- colours -----------------------------------------------------------------
 WALL, FIT, TARGET, PICKUP = "#d8d0c0", "#8fa8c0", "#f0e0a0", "#e08040"
@@ -234,8 +234,7 @@ room += [
 hot_caps = ["basin", "floor tile", "wall writing", "colour lock", "shower", "pipe", "wicker basket", "tiled wall",
             "loose tiles", "symbol lock", "vase corner", "mirror", "chair", "note", "mirror lock", "socket panel",
             "shelf", "air vent", "door", "cabinet"]
-room += row(numbered("hit", 1, 20), 15, 15, 190, 140, cols=5, captions=hot_caps, span=1, w=175, h=125,
-            alpha=0.5, fill=HOT)
+room += hotspots(20, 15, 15, 190, 140, 5, hot_caps, span=1, w=175, h=125, alpha=0.5, fill=HOT)
 room.append(pickup("object3", 3, 60, 585, w=80, h=50, span=1))
 
 
