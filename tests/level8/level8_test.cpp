@@ -64,11 +64,11 @@ class Room8Controls : public harness::RoomTest<room8::level8> {
 
   void checkScenes(const std::string& pass) {
     for (const rooms::Scene& s : room().nav().row().scenes) {
-      room().showScene(s.label);
+      room().nav().showScene(s.label);
       ASSERT_TRUE(play({"wait 300"}));  // the locks are armed, the grid started
       checkControls(pass + " " + s.label);
     }
-    room().showScene("bg1");
+    room().nav().showScene("bg1");
     EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
     EXPECT_FALSE(logged("to wire")) << "a fitting misses one of its controls";
   }
@@ -182,11 +182,11 @@ struct OneShotCase {
 const OneShotCase kOneShots[] = {
     {"the note", 1, 3, [](room8::level8& r) {
        r.opennumber = true;
-       r.freefun1();
+       r.members().call("freefun1");
      }},
     {"the green box", 7, 2, [](room8::level8& r) {
        r.opencolors = true;
-       r.freefun2();
+       r.members().call("freefun2");
      }},
 };
 
