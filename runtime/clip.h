@@ -97,8 +97,6 @@ class Clip : public DisplayObject {
   void runScript(int frame);
   void buildEntering(int frame, int oldFrame, std::vector<std::shared_ptr<DisplayObject>>* built);
   void insertTimelineChild(const std::shared_ptr<DisplayObject>& child);
-  void detach(DisplayObject& child);
-  void enteredStage();
 
   const ClipDef* def_ = nullptr;
   int current_ = 1;

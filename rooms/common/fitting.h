@@ -29,8 +29,8 @@ template <class R>
 struct Pickup {
   std::string name{};  // below the clip
   int item = 0;
-  FlagRef<R> taken{};                             // instead of the item's taken flag (room 8's coins)
-  std::string key{};                              // instead of the strip's pickup key
+  FlagRef<R> taken{};                            // instead of the item's taken flag (room 8's coins)
+  std::string key{};                             // instead of the strip's pickup key
   void (R::*press)(const rt::Event&) = nullptr;  // instead of the strip's pickup handler
 };
 

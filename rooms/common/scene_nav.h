@@ -1,6 +1,6 @@
-// Scenes, navigation, start routine and end chain of a room (row A). The room
-// owns one SceneNav, fills its row in its constructor and keeps its own member
-// names as one-line forwarders (`void level8::startGame() { nav_.startRoutine(); }`).
+// Scenes, navigation, start routine and end chain of a room (its SceneRow). The
+// room (rooms::Room) owns one; its names are the row's keys (`hitfun`, `backfun`)
+// or the room's published methods (`{"startGame", [this] { nav().startRoutine(); }}`).
 //
 // A scene's table is data: its entries run in order on every entry, so when two
 // touch the same clip the later one wins; an entry naming a clip the scene lacks

@@ -48,28 +48,35 @@ rooms::DialRow dials(int count, int faces, std::vector<int> answer, bool ownTaps
   };
 }
 
+// The locks' own names for their follow-up (`out1fun3`) and running count (`cout2`).
+Lock named(Lock row) {
+  row.followUpName = "out1fun3";
+  row.counterName = "cout2";
+  return row;
+}
+
 const Lock kLocks[] = {
-    {.cls = "puzzle1", .dial = dials(4, 5, {0, 4, 3, 2, 5}, true), .gate = {{&level1::ph, Ph::colourClueSeen}},
+    named({.cls = "puzzle1", .dial = dials(4, 5, {0, 4, 3, 2, 5}, true), .gate = {{&level1::ph, Ph::colourClueSeen}},
      .solved = {&level1::ph, Ph::colourLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
-     .prize = Pickup<level1>{.name = "object17", .item = 17}},
-    {.cls = "puzzle2", .dial = dials(4, 5, {0, 2, 4, 4, 5}), .gate = {{&level1::ph, Ph::mirrorClueSeen}},
+     .prize = Pickup<level1>{.name = "object17", .item = 17}}),
+    named({.cls = "puzzle2", .dial = dials(4, 5, {0, 2, 4, 4, 5}), .gate = {{&level1::ph, Ph::mirrorClueSeen}},
      .solved = {&level1::ph, Ph::mirrorLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
-     .prize = Pickup<level1>{.name = "object7", .item = 7}},
-    {.cls = "puzzle3", .dial = dials(4, 4, {0, 4, 1, 3, 2}), .gate = {{&level1::ph, Ph::tileSwapSolved}},
+     .prize = Pickup<level1>{.name = "object7", .item = 7}}),
+    named({.cls = "puzzle3", .dial = dials(4, 4, {0, 4, 1, 3, 2}), .gate = {{&level1::ph, Ph::tileSwapSolved}},
      .solved = {&level1::ph, Ph::symbolLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
-     .armsOnlyUnsolved = true, .solvedFrame = 3, .prize = Pickup<level1>{.name = "object10", .item = 10}},
+     .armsOnlyUnsolved = true, .solvedFrame = 3, .prize = Pickup<level1>{.name = "object10", .item = 10}}),
     // The box lock in the item panel: built once with the room, set back by the panel's close.
-    {.cls = "puzzle4", .dial = dials(4, 10, {0, 2, 8, 2, 3}), .gate = {{&level1::ph, Ph::pipeDone}},
+    named({.cls = "puzzle4", .dial = dials(4, 10, {0, 2, 8, 2, 3}), .gate = {{&level1::ph, Ph::pipeDone}},
      .solved = {&level1::ph, Ph::boxLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
      .armsOnlyUnsolved = true, .solvedFrame = 3, .solvedAtOnce = true,
-     .prize = Pickup<level1>{.name = "object13", .item = 13}},
+     .prize = Pickup<level1>{.name = "object13", .item = 13}}),
     // The door lock: no gate; it opens its door, whose frame 4 sets the flag.
-    {.cls = "puzzle5", .dial = dials(5, 5, {0, 5, 5, 5, 5, 5}), .solved = {&level1::ph, Ph::doorOpen},
+    named({.cls = "puzzle5", .dial = dials(5, 5, {0, 5, 5, 5, 5, 5}), .solved = {&level1::ph, Ph::doorOpen},
      .solvedBy = rooms::SolvedBy::Other, .armsOnlyUnsolved = true,
      .followUp =
          [](rooms::Fitting<level1>& lock, level1&) {
            if (auto door = lock.parentPtr()) door->gotoAndStop(4);
-         }},
+         }}),
 };
 
 // --- tile swap ------------------------------------------------------------------------------
