@@ -94,7 +94,7 @@ std::vector<Step> dialFaces(const std::string& prefix, const std::vector<int>& f
   return out;
 }
 
-void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip) {
+void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip, ItemUse& use) {
   publish(room, {{"move_inv", [&strip] { strip.compact(); }},
                  {"startFunc", [&nav] { nav.startRoutine(); }},
                  {"sampleFunc1", [&nav] { nav.wireHotspots(); }},
@@ -105,6 +105,7 @@ void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip) {
                  Name::child("inventory"),
                  Name::child("nextInv"),
                  Name::child("prevInv")});
+  room.members().ref("dummy", [&use] { return use.selected; });
 }
 
 void goTo(rt::Clip& room, const std::string& path, int frame) {

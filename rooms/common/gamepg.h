@@ -82,8 +82,9 @@ std::vector<Step> join(Lists... lists) {
 
 // The names both rooms publish for their mechanic: `move_inv`, `startFunc`,
 // `sampleFunc1`, `tweeningFunc<level>`, `finalTweeingFn33`, `finish2ndLevel`,
-// and the strip, the pager buttons and the back button as children.
-void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip);
+// the selected item as `dummy`, and the strip, the pager buttons and the back
+// button as children.
+void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip, ItemUse& use);
 
 // A clip of the scene shown now moved to a frame, or hidden; nothing when the
 // scene has none (the room's own timers act on whatever is shown).

@@ -93,7 +93,7 @@ void level4::publish() {
                          {"fn", [this] { drawer_.arm(); }},
                          {"fn4", [this] { colour_.arm(); }}});
   temp.publish(*this, "temp");
-  rooms::gamepg::publishMechanic(*this, nav_, strip_);
+  rooms::gamepg::publishMechanic(*this, nav_, strip_, use_);
 }
 
 void level4::hide(const std::string& name) { rooms::gamepg::hide(*this, name); }

@@ -70,8 +70,8 @@ WINDOW = {1: "window (shut)", 2: "window (open, its crank missing)", 3: "window 
           5: "window, a rope hangs out"}
 define("bnmbmn_301", 5, [0, 0, 360, 320], fill=GLASS, captions=WINDOW, children=[
     put("thing6", span=[1, 4], x=20, y=20, w=90, h=40, fill="#999999", caption="stuck latch", inp=False),
-    put("windowhit1", span=[2, 3], x=130, y=200, w=110, h=60, fill=USE, caption="crank socket"),
-    put("finalhit", span=[4, 5], x=130, y=200, w=110, h=60, fill=USE, caption="hook in the frame")])
+    put("windowhit1", span=[2, 5], x=40, y=200, w=130, h=60, fill=USE, caption="crank socket"),
+    put("finalhit", span=[4, 5], x=190, y=200, w=130, h=60, fill=USE, caption="hook in the frame")])
 define("bnmbmncopy5_422", 3, [0, 0, 200, 150], fill=GLASS,
        captions={1: "window (shut)", 2: "window (opening)", 3: "window (open)"})
 

@@ -81,7 +81,7 @@ void level5::publish() {
                          {"panelvar1", panelvar1},
                          {"gameStart", gameStart}});
   temp.publish(*this, "temp");
-  rooms::gamepg::publishMechanic(*this, nav_, strip_);
+  rooms::gamepg::publishMechanic(*this, nav_, strip_, use_);
 }
 
 void level5::hide(const std::string& name) { rooms::gamepg::hide(*this, name); }
