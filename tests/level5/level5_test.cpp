@@ -138,6 +138,13 @@ const MoveCase kMoves[] = {
      {"click room.bck_btn", "click room.hit6"},
      "drawpg",
      1},
+    // kept: the move comes under an open panel too, which stays open over the new scene
+    {"a panel opened before the move",
+     [](level5& r) {
+       r.a1 = true;
+       r.strip().store(3);
+     },
+     Lines{"click room.hit2", "press room.hitf"} + kColourLock, select(3), "waterpg", 1},
     // kept: turned back onto its answer within 200 ms, the lock moves the room once more
     {"turned back onto the answer: a second move", [](level5& r) { r.a1 = true; },
      Lines{"click room.hit2", "press room.hitf"} + kColourLock,
