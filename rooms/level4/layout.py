@@ -70,7 +70,7 @@ define("cxdvf_550", 10, [0, 0, 200, 130], fill=EARTH,
        captions={1: "ground", **{f: "digging" + "." * (f - 1) for f in range(2, 9)}, 9: "a hole in the ground",
                  10: "a hole in the ground, a tile at its bottom"},
        children=[put("thing19", x=20, y=80, w=160, h=40, fill="#8d6e4a", caption="loose earth", inp=False)])
-define("gvyuopgo_548", 2, [0, 0, 200, 200], fill=EARTH, captions={1: "bare ground", 2: "dug ground"},
+define("gvyuopgo_548", 2, [0, 0, 200, 200], fill=EARTH, captions={1: "ground", 2: "dug ground"},
        children=[put("thing6", "cxdvf_550", span=2, x=0, y=0, inp=False),
                  *spanned(2, [hot("hitf", 40, 140, 120, 50, "hole in the ground")])])
 
@@ -91,8 +91,8 @@ define("level4_wallclose", 2, [0, 0, 420, 300], fill=STONE,
 define("level4_numberview", 1, [0, 0, 230, 80], fill=LOCK, caption="number dials",
        children=dials("n", 3, "level4_dial10", 10, 5, 75))
 define("level4_doorview", 1, [0, 0, 200, 150], fill=WOOD, caption="exit door",
-       children=[put("numm_mc", "level4_numberview", x=10, y=10, scale=0.5),
-                 *dials("a", 3, "level4_colour", 10, 70, 60)])
+       children=[put("numm_mc", "level4_numberview", x=10, y=40, scale=0.5),
+                 *dials("a", 3, "level4_colour", 10, 95, 45, w=40, h=40)])
 define("vxcmvnxmvcv_526", 2, [0, 0, 320, 380], fill=WOOD, captions={1: "exit door (locked)", 2: "exit door OPEN"},
        children=[put("numm_mc", "level4_numberview", span=1, x=40, y=40),
                  *dials("a", 3, "level4_colour", 60, 160, 80, span=1)])
@@ -136,7 +136,7 @@ scene(1, "the cellar",
       picture(put("thing5", x=COL[1] + 110, y=B + 20, w=70, h=60, fill=ITEM, caption="dye")),
       hot("hit4", COL[1], B + 100, 200, 100, "corner"),
       put("grnd_mc", "gvyuopgo_548", x=COL[2], y=B),
-      put("hit3", x=COL[2], y=B + 140, w=200, h=55, fill=USE, caption="bare ground"),
+      put("hit3", x=COL[2], y=B + 140, w=200, h=55, fill=USE, caption="bare patch of ground"),
       picture(put("door1_mc", "level4_doorview", x=COL[3], y=B)),
       cell_hot("hit10", 3, "B", "exit door"),
       hot("hit8", COL[4], B, 200, 95, "number dials of the door"),

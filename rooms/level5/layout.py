@@ -40,7 +40,7 @@ BATH = {1: "bath (empty)", 2: "bath: the salts fizz.", 3: "bath: the salts fizz.
 
 
 def bath(cls, scale, pickup):
-    kids = [put("color_mc", "level5_colours", x=20 * scale, y=10 * scale, scale=scale, inp=False),
+    kids = [put("color_mc", "level5_colours", x=130 * scale, y=10 * scale, scale=scale, inp=False),
             put("hole", span=[5, 8], x=110 * scale, y=120 * scale, w=60 * scale, h=40 * scale, fill="#222222",
                 caption="plughole", inp=False),
             put("thing2", span=8, x=30 * scale, y=110 * scale, w=70 * scale, h=50 * scale, fill=ITEM,
@@ -86,7 +86,7 @@ define("cgyif_389", 4, [0, 0, 300, 220], fill=WOOD,
 
 
 def item_panel(cls, fitting, close, title):
-    define(cls, 1, [-400, -200, 800, 400], fill=PANEL, children=[
+    define(cls, 1, [-400, -200, 800, 400], fill=PANEL, caption="a closer look", children=[
         backdrop(300, 34, x=-390, y=-190, fill="#c9bfe0", caption=title),
         put(fitting[0], fitting[1], x=-150, y=-110),
         put(close, x=300, y=-190, w=90, h=40, fill=GREY, caption="close")])
