@@ -99,6 +99,9 @@ class puzzleigap : public Fit {
     });
     members().method("buttonfunc", [this] { buttonfunc(); });
     members().method("outfun", [this] { outfun(); });
+    members().field("vcc", &vcc);
+    members().field("strr", &strr);
+    members().field("strr1", &strr1);
   }
 
   bool vcc = false;  // a tile is held
@@ -231,6 +234,8 @@ class puzzleiswap : public Fit {
       later(0, [this] { startfun(); });
     });
     members().method("startfun", [this] { startfun(); });
+    members().field("count", &count);
+    members().field("st", &st);
   }
 
   std::vector<int> genarr;  // the start order: tile K starts on face genarr[K - 1]
