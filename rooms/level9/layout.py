@@ -52,8 +52,9 @@ dial("level9_letter", 26, [0, 0, 80, 80], fill="#ffffff", captions={f: LETTERS[f
 define("level9_tile", 9, [0, 0, 90, 90], fill=TILE, captions={f: str(f) for f in range(1, 10)})
 TILE_CAPTIONS = {f: str(f) for f in range(1, 20)}
 TILE_CAPTIONS[20] = "empty"
-define("level9_ringslot", 20, [0, 0, 60, 60], fill=TILE, captions=TILE_CAPTIONS, fills={20: GAP},
-       children=[put("hit", span=[1, 20], x=10, y=10, w=40, h=40, inp=False)])
+# A ring slot: its area `hit` on every frame, and the face of the tile it holds on each frame.
+define("level9_ringslot", 20, children=[put("hit", span=[1, 20], x=10, y=10, w=40, h=40, inp=False)] + [
+    put(span=f, w=60, h=60, fill=GAP if f == 20 else TILE, caption=TILE_CAPTIONS[f], inp=False) for f in range(1, 21)])
 TILE_HELD = {f: str(f) for f in range(1, 20)}
 define("level9_pickertile", 20, [0, 0, 50, 50], fill="#ffffff", captions=TILE_HELD, fills={20: GAP})
 
