@@ -1,0 +1,283 @@
+// Room 2's room class: its rows for the room families (scenes, strip, selection),
+// the scene table with every control and restore list in order, the handlers of
+// its fittings and the end test. See level2.h for the way through and the quirks.
+#include "rooms/level2/level2.h"
+
+#include "rooms/common/cond.h"
+#include "rooms/common/fitting_use.h"
+#include "runtime/log.h"
+
+namespace room2 {
+
+using rooms::all;
+using rooms::Do;
+using rooms::flag;
+using rooms::FrameIf;
+using rooms::HideIf;
+using rooms::Scene;
+using rooms::SceneKind;
+using rooms::Wire;
+
+namespace {
+
+constexpr int kSlots = 10;
+constexpr int kItems = 8;
+
+struct NamedFlag {
+  const char* name;
+  bool level2::*field;
+};
+constexpr NamedFlag kFlags[] = {
+    {"d1", &level2::d1},     {"d2", &level2::d2},     {"d3", &level2::d3},       {"d4", &level2::d4},
+    {"d6", &level2::d6},     {"d7", &level2::d7},     {"d8", &level2::d8},       {"d9", &level2::d9},
+    {"d10", &level2::d10},   {"d11", &level2::d11},   {"d12", &level2::d12},     {"d13", &level2::d13},
+    {"d14", &level2::d14},   {"d15", &level2::d15},   {"d16", &level2::d16},     {"s1", &level2::s1},
+    {"s2", &level2::s2},     {"s3", &level2::s3},     {"s4", &level2::s4},       {"s6", &level2::s6},
+    {"s7", &level2::s7},     {"s8", &level2::s8},     {"s9", &level2::s9},       {"s10", &level2::s10},
+    {"t1", &level2::t1},     {"hvj", &level2::hvj},   {"temp1", &level2::temp1}, {"temp2", &level2::temp2},
+    {"temp3", &level2::temp3}, {"temp4", &level2::temp4}, {"temp5", &level2::temp5}, {"temp6", &level2::temp6},
+    {"temp7", &level2::temp7}, {"temp8", &level2::temp8}, {"ini", &level2::ini},
+};
+
+}  // namespace
+
+level2::level2()
+    : rt::Clip("level2"),
+      bg1array{"", "z1", "z2", "z3", "z4", "z5", "z6", "z9", "z10", "z11", "z12", "z4", "z4"},
+      strip_(*this, rowB()),
+      use_(*this, strip_, rowC()),
+      nav_(*this, rowA()) {
+  publish();
+}
+
+void level2::publish() {
+  for (const NamedFlag& f : kFlags) members().field(f.name, &(this->*f.field));
+  members().method("startfun", [this] { startfun(); });
+  members().method("door", [this] { door(); });
+  members().method("moveInventory", [this] { moveInventory(); });
+  members().method("tweeningFunc2", [this] { tweeningFunc2(); });
+  members().method("finalTweeingFn33", [this] { finalTweeingFn33(); });
+  members().method("finish2ndLevel", [this] { finish2ndLevel(); });
+  for (const char* name : {"backbtn", "inventorybox1", "dark1", "clock", "color", "mirror", "mirrorhit2"})
+    members().ref(name, [this, name] { return child(name); });
+}
+
+// --- row A: scenes, start and end ------------------------------------------------------
+
+rooms::RowA level2::rowA() {
+  rooms::RowA a;
+  a.level = 2;
+  a.overview = "bg1";
+  a.scenes = scenes();
+  a.hotspots = 12;
+  a.hotspotKey = "bg1hitfun";
+  a.hotspotTable = bg1array;
+  a.backButton = "backbtn";
+  a.backEvent = rt::EventType::Click;
+  a.backKey = "backfun";
+  a.announce = true;  // `currentbg`
+  a.startWhen = rooms::StartWhen::Timer;
+  a.startDelayMs = 200;  // kept: every overview entry schedules it again
+  a.startGuard = &ini;
+  a.hideOphideEveryCall = false;
+  a.startOnce = [this] { startOnce(); };
+  a.endOrder = rooms::EndOrder::ShellCallsFirst;
+  a.incBeforeScore = true;  // kept: a first finish stores the seconds, not the score
+  a.endPage = "levelpage";
+  return a;
+}
+
+// Once per room object, 200 ms after the first overview entry. Until then the
+// blocker covers the scenes: a pickup made sooner would keep a slot that this
+// routine marks empty, and the next pickup would take the same slot.
+void level2::startOnce() {
+  use_.prepare();  // no selection, `stop_panel` hidden, the items armed
+  for (const char* cover : {"nexthit", "prevhit"})
+    if (auto c = child(cover)) c->visible = true;  // the pager is never armed
+  strip_.recordHomes();
+}
+
+void level2::showBack(bool shown) {
+  if (auto back = child("backbtn")) back->visible = shown;
+}
+
+void level2::moveClip(const std::string& path, int frame) {
+  if (auto c = std::dynamic_pointer_cast<rt::Clip>(find(path))) c->gotoAndStop(frame);
+}
+
+// The scene table: every entry runs in order on each entry of its scene, so the
+// later entry wins.
+std::vector<Scene> level2::scenes() {
+  auto press = [this](const std::string& path, const std::string& key, void (level2::*fn)(const rt::Event&)) {
+    return Wire{path, rt::EventType::Press, key, [this, fn](const rt::Event& e) { (this->*fn)(e); }};
+  };
+  const HideIf lit{"dark1", flag(d3)};
+  auto closeUp = [](const std::string& label, std::vector<rooms::Step> steps) {
+    return Scene{label, SceneKind::CloseUp, "bg1", std::move(steps)};
+  };
+  return {
+      // The overview shows pictures and copies only, but for the working clock.
+      {"bg1", SceneKind::Overview, std::nullopt,
+       {FrameIf{"draw1.colordraw", 2, flag(d2)}, FrameIf{"light", 3, flag(d3)}, lit, HideIf{"stobj2", flag(temp2)},
+        FrameIf{"bgobj1", 2, flag(d4)}, FrameIf{"bgobj2", 6, flag(d15)}, FrameIf{"mirror2", 3, flag(d9)},
+        FrameIf{"draw1.key", 3, flag(d11)}, FrameIf{"mirror", 8, flag(d13)}, FrameIf{"mirror", 15, flag(d10)},
+        FrameIf{"mirror", 16, flag(s10) && !flag(d10)}, FrameIf{"finaldoor", 3, flag(s3)},
+        FrameIf{"spr", 3, flag(s9)}, FrameIf{"spr", 2, flag(s8) && !flag(s9)},
+        FrameIf{"draw1.wash1", 5, flag(s4)}, FrameIf{"clock", 2, flag(s1)}, FrameIf{"draw1.wash1", 3, flag(s6)},
+        FrameIf{"draw1.wash1", 1, flag(s7)}, FrameIf{"draw1.wash1", 2, flag(d12)}}},
+      closeUp("z1", {Do{[this] { d1 = true; }}, lit}),
+      closeUp("z2", {HideIf{"stobj1", {}}, press("colorhit", "cfn", &level2::cfn),
+                     FrameIf{"draw1.colordraw", 2, flag(d2)}, HideIf{"colorhit", flag(d2)},
+                     Do{[this] {
+                       if (auto item = child("stobj1"); item && d2) item->visible = true;
+                     }},
+                     press("keyhit", "keyfn", &level2::keyfn), FrameIf{"draw1.key", 3, flag(d11)}, lit,
+                     press("stobj1", "addfunction", &level2::addfunction),
+                     Do{[this] {
+                       if (!temp1) return;
+                       if (auto pic = find("draw1.colordraw.stobj")) pic->visible = false;  // on its open frame only
+                       if (auto item = child("stobj1")) item->visible = false;
+                     }}}),
+      closeUp("z3", {press("lamphit", "lightfn", &level2::lightfn), FrameIf{"light", 3, flag(d3)}, lit,
+                     HideIf{"lamphit", flag(d3)}}),
+      closeUp("z4", {press("stobj2", "addfunction", &level2::addfunction), HideIf{"stobj2", flag(temp2)},
+                     press("bgobj1", "func1", &level2::func1), FrameIf{"bgobj1", 2, flag(d4)},
+                     press("bgobj2", "func2", &level2::func2), FrameIf{"bgobj2", 6, flag(d15)}, lit}),
+      // kept: `mirrorhit2` shows again on every entry, inert once the mirror is whole
+      closeUp("z5", {press("mirrorhit2", "mirrorhitfn2", &level2::mirrorhitfn2), FrameIf{"mirror2", 3, flag(d9)},
+                     lit}),
+      closeUp("z6", {press("sprhit", "sprhitfn", &level2::sprhitfn), FrameIf{"spr", 3, flag(s9)},
+                     FrameIf{"spr", 2, flag(s8) && !flag(s9)}, HideIf{"stobj2", flag(temp2)}, lit}),
+      closeUp("z7", {}),  // the colour dials
+      closeUp("z9", {press("mirrorhit", "mirrorhitfn", &level2::mirrorhitfn), lit, FrameIf{"mirror2", 3, flag(d9)},
+                     FrameIf{"mirror", 8, flag(d13)}, FrameIf{"mirror", 15, flag(d10)},
+                     FrameIf{"mirror", 16, flag(s10) && !flag(d10)}}),
+      closeUp("z10", {lit, FrameIf{"wash.wash1", 3, flag(s6)}}),
+      closeUp("z11", {lit, FrameIf{"clock", 2, flag(s1)}}),
+      closeUp("z12", {lit, press("doorkit", "doorhitfn", &level2::doorhitfn), FrameIf{"wash.wash1", 5, flag(s4)},
+                      FrameIf{"wash.wash1", 3, flag(s6)}, FrameIf{"wash.wash1", 2, flag(d12)},
+                      FrameIf{"wash.key", 3, flag(d11)}, FrameIf{"wash.colordraw", 2, flag(d2)}}),
+      closeUp("z13", {press("finalhit", "finalhitfn", &level2::finalhitfn), FrameIf{"keydr", 2, flag(d16)}}),
+  };
+}
+
+// --- row B: the strip ------------------------------------------------------------------------
+
+rooms::RowB level2::rowB() {
+  rooms::RowB b;
+  b.strip = "inventorybox1";
+  b.slots = kSlots;
+  b.items = kItems;
+  b.slotItemField = "objId";
+  b.itemSlotField = "refId";
+  b.pickupPrefix = "stobj";
+  b.taken = {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6, &temp7, &temp8};
+  // Never more than four items at once, so five passes over slots 1 to 5 keep it packed.
+  b.passes = 5;
+  b.range = 5;
+  b.rules = rooms::PassRules::None;
+  b.nextCover = "nexthit";
+  b.prevCover = "prevhit";
+  b.afterPickup = [this](int K) { afterPickup(K); };
+  return b;
+}
+
+// Taking the bulb hides the colour drawer's picture of it, once. Only item 1:
+// the drawer stands in "z2" alone, where item 1 is the only pickup.
+void level2::afterPickup(int K) {
+  if (K != 1 || hvj) return;
+  if (auto pic = find("draw1.colordraw.stobj")) pic->visible = false;
+  if (auto item = child("stobj1")) item->visible = false;
+  hvj = true;
+}
+
+// --- row C: the selection ---------------------------------------------------------------------------
+
+rooms::RowC level2::rowC() {
+  rooms::RowC c;
+  c.selectKey = "selectfun";
+  c.selAlpha = 0.4;
+  c.prevLook = rooms::PrevLook::AllAlpha1;
+  c.deselectAfterUse = false;  // kept: nothing clears the selection
+  c.backdrop = "stop_panel";
+  return c;
+}
+
+// --- the fittings' handlers ---------------------------------------------------------------------------
+
+bool level2::uses(int item, const std::string& scene, bool& once, rooms::Cond extra) {
+  return rooms::useOnce(*this, use_, {item, scene, &once, std::move(extra)});
+}
+
+void level2::func1(const rt::Event&) {
+  moveClip("bgobj1", 2);
+  d4 = true;
+}
+
+void level2::func2(const rt::Event&) {
+  moveClip("bgobj2", 6);
+  d15 = true;
+}
+
+void level2::lightfn(const rt::Event&) {
+  if (!uses(1, "z3", d14)) return;
+  moveClip("light", 2);
+  use_.ad();
+}
+
+// The screwdriver takes the cover off (run 1), then the cloth polishes the glass
+// (run 2), tried in that order on the same press.
+void level2::mirrorhitfn(const rt::Event&) {
+  if (uses(7, "z9", d6)) moveClip("mirror", 2);
+  // Mended: without `s10` the cloth would start run 2 while run 1's timers still
+  // move the mirror, and the two runs would fight over it and the back button.
+  if (uses(2, "z9", d7, flag(d6) && flag(s10))) moveClip("mirror", 9);
+}
+
+void level2::sprhitfn(const rt::Event&) {
+  if (uses(3, "z6", t1)) moveClip("spr", 2);
+}
+
+void level2::mirrorhitfn2(const rt::Event&) {
+  if (uses(8, "z5", d8)) moveClip("mirror2", 2);
+}
+
+void level2::soaphitfn(const rt::Event&) {
+  if (!uses(5, "z10", d12)) return;
+  moveClip("wash.wash1", 4);
+  use_.ad();
+}
+
+void level2::keyfn(const rt::Event&) {
+  if (uses(6, "z2", d11)) moveClip("draw1.key", 2);
+}
+
+// kept: every press runs its own end test 200 ms later, whatever is selected
+void level2::finalhitfn(const rt::Event&) {
+  if (uses(4, "z13", d16)) {
+    moveClip("keydr", 2);
+    use_.ad();
+  }
+  rooms::after(*this, 200, rooms::Timer::Always, [this] { door(); });
+}
+
+// The end test: the exit opens once the basin gave its key and the key is in
+// the lock; later tests find `s2` set.
+void level2::door() {
+  if (!s4 || !d16 || s2) return;
+  s2 = true;
+  showScene("bg1");
+  moveClip("finaldoor", 2);
+  for (const char* part : {"inventorybox1", "prev_inv", "next_inv"})
+    if (auto p = child(part)) p->visible = false;
+  if (auto blocker = child("stop_panel")) blocker->visible = true;
+  nav_.runEnd();  // `options` hidden, `incFunc`, `scoreFunc2`, `tweeningFunc2`
+}
+
+void registerClasses(rt::Registry& registry) {
+  registry.add<level2>("level2");
+  registerFittings(registry);
+  registerPuzzles(registry);
+}
+
+}  // namespace room2
