@@ -107,8 +107,8 @@ void level8::publish() {
 
 // --- row A: scenes, start and end ------------------------------------------------------
 
-rooms::RowA level8::rowA() {
-  rooms::RowA a;
+rooms::SceneRow level8::rowA() {
+  rooms::SceneRow a;
   a.level = 8;
   a.overview = "bg1";
   a.scenes = scenes();
@@ -129,7 +129,7 @@ rooms::RowA level8::rowA() {
 // look the layout gives it.
 void level8::startOnce() {
   use_.prepare();        // glows of items and slots 1..9, `panel_stop`, no selection, items armed
-  strip_.recordHomes();  // slots 1..30: homes into `xpos`/`ypos`, emptied
+  strip_.recordHomes();  // slots 1..30: homes into `homeX`/`homeY`, emptied
 }
 
 // The scene table: every entry runs in order on each entry of its scene, so the
@@ -187,8 +187,8 @@ std::vector<Scene> level8::scenes() {
 
 // --- row B: the strip --------------------------------------------------------------------
 
-rooms::RowB level8::rowB() {
-  rooms::RowB b;  // `inventory`, `pos1..30`, `obj1..9`, `objId`/`refid`, pickups "object"
+rooms::StripRow level8::rowB() {
+  rooms::StripRow b;  // `inventory`, `pos1..30`, `obj1..9`, `objId`/`refid`, pickups "object"
   b.slots = 30;
   b.items = 9;
   b.taken = {nullptr, &n1, nullptr, &n3, &n4, &n5, &n6, &n7, &n8, &n9};  // item 2 is the coins
@@ -196,8 +196,8 @@ rooms::RowB level8::rowB() {
   b.passes = 30;
   b.range = 30;
   b.rules = rooms::PassRules::Family;
-  b.F = 6;
-  b.checkoutC = 5;
+  b.ruleSlot = 6;
+  b.checkoutSlot = 5;
   b.pager = rooms::PagerRow{};  // L 4, checkout after the raise, flags 2/3/5, N = M = 30
   return b;
 }
@@ -236,8 +236,8 @@ void level8::itemFrame(int K, int frame) {
 
 // --- row C: selection, uses, releases and panels ------------------------------------------
 
-rooms::RowC level8::rowC() {
-  rooms::RowC c;
+rooms::UseRow level8::rowC() {
+  rooms::UseRow c;
   c.itemGlow = kSelectGlow;
   c.slotGlow = kSelectGlow;
   c.glowRange = 9;

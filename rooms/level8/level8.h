@@ -93,9 +93,9 @@ class level8 : public rt::Clip {
   rooms::ItemUse& itemUse() { return use_; }
 
  private:
-  rooms::RowA rowA();
-  rooms::RowB rowB();
-  rooms::RowC rowC();
+  rooms::SceneRow rowA();
+  rooms::StripRow rowB();
+  rooms::UseRow rowC();
   std::vector<rooms::Scene> scenes();
   void startOnce();
   void coinIn(int target);

@@ -75,8 +75,8 @@ class puzzleh : public rt::Clip {
   void out1fun1() { lock_.runFollowUp(); }
 
  private:
-  rooms::RowD lockRow(const LockRow& row) {
-    rooms::RowD d;
+  rooms::DialRow lockRow(const LockRow& row) {
+    rooms::DialRow d;
     d.dialPrefix = "z";
     d.dials = row.dials;
     d.faces = row.faces;
@@ -193,7 +193,7 @@ class puzzlearray : public rt::Clip {
 
 void registerPuzzles(rt::Registry& registry) {
   for (const LockRow& row : kLocks)
-    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<puzzleh>(row)); });
+    registry.add<puzzleh>(row.cls, std::cref(row));
   registry.add<puzzlearray>("puzzlearray");
 }
 
