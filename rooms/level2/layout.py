@@ -121,13 +121,13 @@ define("bjk__676", 3, [0, 0, 110, 110], fill="#6b4f2f",
 define("level2_exitLock", 2, [0, 0, 260, 220], fill=METAL, captions={1: "exit lock (locked)", 2: "exit lock (key turned)"})
 
 # --- holders ---------------------------------------------------------------------------------------------
-define("level2_drawers", 1, [0, 0, 1, 1], children=[
+define("level2_drawers", 1, children=[
     put("colordraw", "rxocopy2_774", x=0, y=0), put("key", "rxocopy_705", x=0, y=190)])
-define("level2_drawersView", 1, [0, 0, 1, 1], children=[
+define("level2_drawersView", 1, children=[
     put("colordraw", "rxocopy3_698", x=0, y=0, **shown), put("key", "level2_keyView", x=0, y=60, **shown),
-    put("wash1", "level2_basinCopy", x=120, y=0, **shown)])
-define("level2_basin", 1, [0, 0, 1, 1], children=[put("wash1", "ty8_684")])
-define("level2_basinCorner", 1, [0, 0, 1, 1], children=[
+    put("wash1", "level2_basinCopy", x=115, y=10, scale=0.45, **shown)])
+define("level2_basin", 1, children=[put("wash1", "ty8_684")])
+define("level2_basinCorner", 1, children=[
     put("wash1", "level2_basinCopy", x=0, y=0, **shown), put("key", "level2_keyView", x=0, y=110, **shown),
     put("colordraw", "rxocopy3_698", x=0, y=175, **shown)])
 

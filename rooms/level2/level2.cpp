@@ -14,6 +14,8 @@ using rooms::Do;
 using rooms::flag;
 using rooms::FrameIf;
 using rooms::HideIf;
+using rooms::Link;
+using rooms::Offer;
 using rooms::Scene;
 using rooms::SceneKind;
 using rooms::Wire;
@@ -44,9 +46,9 @@ constexpr NamedFlag kFlags[] = {
 level2::level2()
     : rt::Clip("level2"),
       bg1array{"", "z1", "z2", "z3", "z4", "z5", "z6", "z9", "z10", "z11", "z12", "z4", "z4"},
-      strip_(*this, rowB()),
-      use_(*this, strip_, rowC()),
-      nav_(*this, rowA()) {
+      strip_(*this, stripRow()),
+      use_(*this, strip_, useRow()),
+      nav_(*this, sceneRow()) {
   publish();
 }
 
@@ -62,29 +64,30 @@ void level2::publish() {
     members().ref(name, [this, name] { return child(name); });
 }
 
-// --- row A: scenes, start and end ------------------------------------------------------
+// --- scenes, start and end ---------------------------------------------------------------
 
-rooms::RowA level2::rowA() {
-  rooms::RowA a;
-  a.level = 2;
-  a.overview = "bg1";
-  a.scenes = scenes();
-  a.hotspots = 12;
-  a.hotspotKey = "bg1hitfun";
-  a.hotspotTable = bg1array;
-  a.backButton = "backbtn";
-  a.backEvent = rt::EventType::Click;
-  a.backKey = "backfun";
-  a.announce = true;  // `currentbg`
-  a.startWhen = rooms::StartWhen::Timer;
-  a.startDelayMs = 200;  // kept: every overview entry schedules it again
-  a.startGuard = &ini;
-  a.hideOphideEveryCall = false;
-  a.startOnce = [this] { startOnce(); };
-  a.endOrder = rooms::EndOrder::ShellCallsFirst;
-  a.incBeforeScore = true;  // kept: a first finish stores the seconds, not the score
-  a.endPage = "levelpage";
-  return a;
+rooms::SceneRow level2::sceneRow() {
+  return {
+      .level = 2,
+      .strip = &strip_,
+      .overview = "bg1",
+      .scenes = scenes(),
+      .hotspots = 12,
+      .hotspotKey = "bg1hitfun",
+      .hotspotTable = bg1array,
+      .backButton = "backbtn",
+      .backEvent = rt::EventType::Click,
+      .backKey = "backfun",
+      .announce = true,  // `currentbg`
+      .startWhen = rooms::StartWhen::Timer,
+      .startDelayMs = 200,  // kept: every overview entry schedules it again
+      .startGuard = &ini,
+      .hideOphideEveryCall = false,
+      .startOnce = [this] { startOnce(); },
+      .endOrder = rooms::EndOrder::ShellCallsFirst,
+      .incBeforeScore = true,  // kept: a first finish stores the seconds, not the score
+      .endPage = "levelpage",
+  };
 }
 
 // Once per room object, 200 ms after the first overview entry. Until then the
@@ -126,21 +129,21 @@ std::vector<Scene> level2::scenes() {
         FrameIf{"draw1.wash1", 5, flag(s4)}, FrameIf{"clock", 2, flag(s1)}, FrameIf{"draw1.wash1", 3, flag(s6)},
         FrameIf{"draw1.wash1", 1, flag(s7)}, FrameIf{"draw1.wash1", 2, flag(d12)}}},
       closeUp("z1", {Do{[this] { d1 = true; }}, lit}),
-      closeUp("z2", {HideIf{"stobj1", {}}, press("colorhit", "cfn", &level2::cfn),
-                     FrameIf{"draw1.colordraw", 2, flag(d2)}, HideIf{"colorhit", flag(d2)},
+      closeUp("z2", {HideIf{"stobj1", {}},
+                     Link{.path = "colorhit", .to = "z7", .hiddenIf = flag(d2), .key = "cfn"},
+                     FrameIf{"draw1.colordraw", 2, flag(d2)},
                      Do{[this] {
                        if (auto item = child("stobj1"); item && d2) item->visible = true;
                      }},
                      press("keyhit", "keyfn", &level2::keyfn), FrameIf{"draw1.key", 3, flag(d11)}, lit,
-                     press("stobj1", "addfunction", &level2::addfunction),
+                     Offer{"stobj1", 1},
                      Do{[this] {
-                       if (!temp1) return;
-                       if (auto pic = find("draw1.colordraw.stobj")) pic->visible = false;  // on its open frame only
-                       if (auto item = child("stobj1")) item->visible = false;
+                       // the drawer's picture stands on its open frame only
+                       if (auto pic = find("draw1.colordraw.stobj"); pic && temp1) pic->visible = false;
                      }}}),
       closeUp("z3", {press("lamphit", "lightfn", &level2::lightfn), FrameIf{"light", 3, flag(d3)}, lit,
                      HideIf{"lamphit", flag(d3)}}),
-      closeUp("z4", {press("stobj2", "addfunction", &level2::addfunction), HideIf{"stobj2", flag(temp2)},
+      closeUp("z4", {Offer{"stobj2", 2},
                      press("bgobj1", "func1", &level2::func1), FrameIf{"bgobj1", 2, flag(d4)},
                      press("bgobj2", "func2", &level2::func2), FrameIf{"bgobj2", 6, flag(d15)}, lit}),
       // kept: `mirrorhit2` shows again on every entry, inert once the mirror is whole
@@ -154,32 +157,33 @@ std::vector<Scene> level2::scenes() {
                      FrameIf{"mirror", 16, flag(s10) && !flag(d10)}}),
       closeUp("z10", {lit, FrameIf{"wash.wash1", 3, flag(s6)}}),
       closeUp("z11", {lit, FrameIf{"clock", 2, flag(s1)}}),
-      closeUp("z12", {lit, press("doorkit", "doorhitfn", &level2::doorhitfn), FrameIf{"wash.wash1", 5, flag(s4)},
+      closeUp("z12", {lit, Link{.path = "doorkit", .to = "z13", .key = "doorhitfn"}, FrameIf{"wash.wash1", 5, flag(s4)},
                       FrameIf{"wash.wash1", 3, flag(s6)}, FrameIf{"wash.wash1", 2, flag(d12)},
                       FrameIf{"wash.key", 3, flag(d11)}, FrameIf{"wash.colordraw", 2, flag(d2)}}),
       closeUp("z13", {press("finalhit", "finalhitfn", &level2::finalhitfn), FrameIf{"keydr", 2, flag(d16)}}),
   };
 }
 
-// --- row B: the strip ------------------------------------------------------------------------
+// --- the strip ------------------------------------------------------------------------------
 
-rooms::RowB level2::rowB() {
-  rooms::RowB b;
-  b.strip = "inventorybox1";
-  b.slots = kSlots;
-  b.items = kItems;
-  b.slotItemField = "objId";
-  b.itemSlotField = "refId";
-  b.pickupPrefix = "stobj";
-  b.taken = {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6, &temp7, &temp8};
-  // Never more than four items at once, so five passes over slots 1 to 5 keep it packed.
-  b.passes = 5;
-  b.range = 5;
-  b.rules = rooms::PassRules::None;
-  b.nextCover = "nexthit";
-  b.prevCover = "prevhit";
-  b.afterPickup = [this](int K) { afterPickup(K); };
-  return b;
+rooms::StripRow level2::stripRow() {
+  return {
+      .strip = "inventorybox1",
+      .slots = kSlots,
+      .items = kItems,
+      .slotItemField = "objId",
+      .itemSlotField = "refId",
+      .pickupPrefix = "stobj",
+      .pickupKey = "addfunction",
+      .taken = {nullptr, &temp1, &temp2, &temp3, &temp4, &temp5, &temp6, &temp7, &temp8},
+      // Never more than four items at once, so five passes over slots 1 to 5 keep it packed.
+      .passes = 5,
+      .range = 5,
+      .rules = rooms::PassRules::None,
+      .nextCover = "nexthit",
+      .prevCover = "prevhit",
+      .afterPickup = [this](int K) { afterPickup(K); },
+  };
 }
 
 // Taking the bulb hides the colour drawer's picture of it, once. Only item 1:
@@ -191,16 +195,16 @@ void level2::afterPickup(int K) {
   hvj = true;
 }
 
-// --- row C: the selection ---------------------------------------------------------------------------
+// --- the selection ----------------------------------------------------------------------------------
 
-rooms::RowC level2::rowC() {
-  rooms::RowC c;
-  c.selectKey = "selectfun";
-  c.selAlpha = 0.4;
-  c.prevLook = rooms::PrevLook::AllAlpha1;
-  c.deselectAfterUse = false;  // kept: nothing clears the selection
-  c.backdrop = "stop_panel";
-  return c;
+rooms::UseRow level2::useRow() {
+  return {
+      .selectKey = "selectfun",
+      .selAlpha = 0.4,
+      .prevLook = rooms::PrevLook::AllAlpha1,
+      .deselectAfterUse = false,  // kept: nothing clears the selection
+      .backdrop = "stop_panel",
+  };
 }
 
 // --- the fittings' handlers ---------------------------------------------------------------------------

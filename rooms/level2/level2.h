@@ -83,8 +83,6 @@ class level2 : public rt::Clip {
   void backfun(const rt::Event& e) { nav_.back(e); }
   void startfun() { nav_.startRoutine(); }
   void showScene(const std::string& label) { nav_.showScene(label); }
-  void cfn(const rt::Event&) { showScene("z7"); }
-  void doorhitfn(const rt::Event&) { showScene("z13"); }
   void door();
   void tweeningFunc2() { nav_.endChain(); }
   void finalTweeingFn33() { nav_.endChainMiddle(); }
@@ -116,9 +114,9 @@ class level2 : public rt::Clip {
   rooms::ItemUse& itemUse() { return use_; }
 
  private:
-  rooms::RowA rowA();
-  rooms::RowB rowB();
-  rooms::RowC rowC();
+  rooms::SceneRow sceneRow();
+  rooms::StripRow stripRow();
+  rooms::UseRow useRow();
   std::vector<rooms::Scene> scenes();
   void startOnce();
   void afterPickup(int K);
@@ -130,6 +128,10 @@ class level2 : public rt::Clip {
   rooms::ItemUse use_;
   rooms::SceneNav nav_;  // last: installs the scene scripts
 };
+
+// The clock's angle for the pointer at (dx, dy) from a hand's pivot: atan2 in
+// whole degrees, halves rounded up (-90.5 gives -90).
+double clockAngle(double dx, double dy);
 
 void registerClasses(rt::Registry& registry);
 void registerFittings(rt::Registry& registry);  // fittings.cpp
