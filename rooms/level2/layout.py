@@ -143,7 +143,7 @@ define("level2_strip", 1, children=[backdrop(500, 100, x=-10, y=-10, fill="#2626
 
 # --- the room: the overview, then the close-ups by frame --------------------------------------------------------
 room = []
-CELL_W, CELL_H = 170, 130
+CELL_W, CELL_H = 170, 125
 
 
 def scene(frame, caption, *kids):
@@ -152,10 +152,10 @@ def scene(frame, caption, *kids):
 
 
 # Hotspots in a grid of four by three, the clock beside it (its hands take presses there too).
-SPOTS = {1: (20, 160, "wall with colours"), 2: (205, 160, "drawer unit"), 3: (390, 160, "lamp"),
-         4: (575, 160, "shelf"), 5: (20, 300, "small mirror"), 6: (205, 300, "little cabinet"),
-         7: (390, 300, "big mirror"), 9: (575, 300, "clock corner"), 8: (20, 440, "basin"),
-         10: (205, 440, "exit door"), 11: (390, 440, "shelf, left end"), 12: (575, 440, "shelf, right end")}
+SPOTS = {1: (20, 155, "wall with colours"), 2: (205, 155, "drawer unit"), 3: (390, 155, "lamp"),
+         4: (575, 155, "shelf"), 5: (20, 290, "small mirror"), 6: (205, 290, "little cabinet"),
+         7: (390, 290, "big mirror"), 9: (575, 290, "clock corner"), 8: (20, 425, "basin"),
+         10: (205, 425, "exit door"), 11: (390, 425, "shelf, left end"), 12: (575, 425, "shelf, right end")}
 
 
 def in_spot(n, dx=40, dy=22):

@@ -130,7 +130,8 @@ class level2 : public rt::Clip {
 };
 
 // The clock's angle for the pointer at (dx, dy) from a hand's pivot: atan2 in
-// whole degrees, halves rounded up (-90.5 gives -90).
+// whole degrees, halves rounded up.
+double wholeDegrees(double degrees);  // -90.5 gives -90, where std::round gives -91
 double clockAngle(double dx, double dy);
 
 void registerClasses(rt::Registry& registry);

@@ -28,11 +28,11 @@
 
 namespace room2 {
 
-// The rotation a hand takes for the pointer at (dx, dy) from its pivot: the
-// angle in whole degrees, halves rounded up, plus the hand's offset.
+double wholeDegrees(double degrees) { return std::floor(degrees + 0.5); }
+
 double clockAngle(double dx, double dy) {
   constexpr double kDegrees = 180.0 / 3.14159265358979323846;
-  return std::floor(std::atan2(dy, dx) * kDegrees + 0.5);  // -90.5 gives -90, as std::round would not
+  return wholeDegrees(std::atan2(dy, dx) * kDegrees);
 }
 
 namespace {
