@@ -11,7 +11,7 @@ bool useOnce(const rt::Clip& room, ItemUse& use, const FittingUse& u) {
   }
   if (use.selectedId() != u.item || room.currentLabel() != u.scene || *u.once || !u.extra()) return false;
   *u.once = true;
-  use.release(u.item);
+  if (u.releases) use.release(u.item);
   return true;
 }
 

@@ -2,9 +2,9 @@
 // use table. Each has the same core: the selected item is the fitting's item,
 // the room shows the fitting's scene, the fitting's once flag is still false
 // and any further condition holds; then the flag is set and the item released
-// (hidden, its slot emptied, the strip compacted), and the caller moves its
-// fitting on. The selection is left as it is: room 2 never clears it, room 3
-// clears it per handler.
+// (hidden, its slot emptied, the strip compacted) unless the fitting keeps it,
+// and the caller moves its fitting on. The selection is left as it is: room 2
+// never clears it, room 3 clears it per handler.
 #pragma once
 
 #include <string>
@@ -20,6 +20,7 @@ struct FittingUse {
   std::string scene{};   // the label the room must show
   bool* once = nullptr;  // the room's once flag of the fitting
   Cond extra{};          // empty: none
+  bool releases = true;  // false: the item is kept (room 3's screwdriver on the screen)
 };
 
 // True when the use took place (the flag set, the item released).

@@ -5,6 +5,7 @@
 
 #include "rooms/common/cond.h"
 #include "rooms/common/fitting_use.h"
+#include "rooms/common/publish.h"
 #include "runtime/log.h"
 
 namespace room2 {
@@ -25,22 +26,6 @@ namespace {
 constexpr int kSlots = 10;
 constexpr int kItems = 8;
 
-struct NamedFlag {
-  const char* name;
-  bool level2::*field;
-};
-constexpr NamedFlag kFlags[] = {
-    {"d1", &level2::d1},     {"d2", &level2::d2},     {"d3", &level2::d3},       {"d4", &level2::d4},
-    {"d6", &level2::d6},     {"d7", &level2::d7},     {"d8", &level2::d8},       {"d9", &level2::d9},
-    {"d10", &level2::d10},   {"d11", &level2::d11},   {"d12", &level2::d12},     {"d13", &level2::d13},
-    {"d14", &level2::d14},   {"d15", &level2::d15},   {"d16", &level2::d16},     {"s1", &level2::s1},
-    {"s2", &level2::s2},     {"s3", &level2::s3},     {"s4", &level2::s4},       {"s6", &level2::s6},
-    {"s7", &level2::s7},     {"s8", &level2::s8},     {"s9", &level2::s9},       {"s10", &level2::s10},
-    {"t1", &level2::t1},     {"hvj", &level2::hvj},   {"temp1", &level2::temp1}, {"temp2", &level2::temp2},
-    {"temp3", &level2::temp3}, {"temp4", &level2::temp4}, {"temp5", &level2::temp5}, {"temp6", &level2::temp6},
-    {"temp7", &level2::temp7}, {"temp8", &level2::temp8}, {"ini", &level2::ini},
-};
-
 }  // namespace
 
 level2::level2()
@@ -53,15 +38,56 @@ level2::level2()
 }
 
 void level2::publish() {
-  for (const NamedFlag& f : kFlags) members().field(f.name, &(this->*f.field));
-  members().method("startfun", [this] { startfun(); });
-  members().method("door", [this] { door(); });
-  members().method("moveInventory", [this] { moveInventory(); });
-  members().method("tweeningFunc2", [this] { tweeningFunc2(); });
-  members().method("finalTweeingFn33", [this] { finalTweeingFn33(); });
-  members().method("finish2ndLevel", [this] { finish2ndLevel(); });
-  for (const char* name : {"backbtn", "inventorybox1", "dark1", "clock", "color", "mirror", "mirrorhit2"})
-    members().ref(name, [this, name] { return child(name); });
+  rooms::publish(*this, {
+      {"d1", d1},
+      {"d2", d2},
+      {"d3", d3},
+      {"d4", d4},
+      {"d6", d6},
+      {"d7", d7},
+      {"d8", d8},
+      {"d9", d9},
+      {"d10", d10},
+      {"d11", d11},
+      {"d12", d12},
+      {"d13", d13},
+      {"d14", d14},
+      {"d15", d15},
+      {"d16", d16},
+      {"s1", s1},
+      {"s2", s2},
+      {"s3", s3},
+      {"s4", s4},
+      {"s6", s6},
+      {"s7", s7},
+      {"s8", s8},
+      {"s9", s9},
+      {"s10", s10},
+      {"t1", t1},
+      {"hvj", hvj},
+      {"temp1", temp1},
+      {"temp2", temp2},
+      {"temp3", temp3},
+      {"temp4", temp4},
+      {"temp5", temp5},
+      {"temp6", temp6},
+      {"temp7", temp7},
+      {"temp8", temp8},
+      {"ini", ini},
+      {"startfun", [this] { startfun(); }},
+      {"door", [this] { door(); }},
+      {"moveInventory", [this] { moveInventory(); }},
+      {"tweeningFunc2", [this] { tweeningFunc2(); }},
+      {"finalTweeingFn33", [this] { finalTweeingFn33(); }},
+      {"finish2ndLevel", [this] { finish2ndLevel(); }},
+      rooms::Name::child("backbtn"),
+      rooms::Name::child("inventorybox1"),
+      rooms::Name::child("dark1"),
+      rooms::Name::child("clock"),
+      rooms::Name::child("color"),
+      rooms::Name::child("mirror"),
+      rooms::Name::child("mirrorhit2"),
+  });
 }
 
 // --- scenes, start and end ---------------------------------------------------------------
