@@ -257,7 +257,6 @@ Outcome Harness::reaches(const std::string& path, rt::Point p) const {
   return strict_ ? landsOn(path, p, path) : Outcome{};
 }
 
-
 // Runs what is due, aims at `path`, moves the pointer there, then acts there;
 // with a `cover`, only when the press lands on it.
 Outcome Harness::atObject(const std::string& path, const std::function<void(rt::Point)>& act,

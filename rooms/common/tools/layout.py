@@ -127,6 +127,11 @@ def row(names, x, y, dx=0, dy=0, cols=None, captions=None, **kw):
     return [put(n, x=px, y=py, caption=c, **kw) for n, (px, py), c in zip(names, at, caps)]
 
 
+def hotspots(count, x, y, dx, dy, cols, captions, prefix="hit", **kw):
+    """Hotspots `hit1..` on a grid, each captioned with what it shows (never the scene it opens)."""
+    return row(numbered(prefix, 1, count), x, y, dx, dy, cols, captions=captions, **kw)
+
+
 def numbered(prefix, first, last):
     """Instance names prefix1..prefixN, as the C++ finds them."""
     return [f"{prefix}{k}" for k in range(first, last + 1)]
