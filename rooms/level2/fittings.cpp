@@ -58,7 +58,7 @@ void polish(Self& self, level2& r) {
     if (auto dust = self.child("st")) dust->visible = false;
   });
   self.later(600, [&self] {
-    if (auto room = self.room()) room->showScene("bg1");
+    if (auto room = self.room()) room->nav().showScene("bg1");
   });
 }
 void runEnded(Self& self, level2&) { self.showBack(true); }

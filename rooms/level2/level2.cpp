@@ -10,16 +10,7 @@
 
 namespace room2 {
 
-using rooms::all;
-using rooms::Do;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Link;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 
 namespace {
 
@@ -29,11 +20,9 @@ constexpr int kItems = 8;
 }  // namespace
 
 level2::level2()
-    : rt::Clip("level2"),
-      bg1array{"", "z1", "z2", "z3", "z4", "z5", "z6", "z9", "z10", "z11", "z12", "z4", "z4"},
-      strip_(*this, stripRow()),
-      use_(*this, strip_, useRow()),
-      nav_(*this, sceneRow()) {
+    : rooms::Room("level2"),
+      bg1array{"", "z1", "z2", "z3", "z4", "z5", "z6", "z9", "z10", "z11", "z12", "z4", "z4"} {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
@@ -74,12 +63,12 @@ void level2::publish() {
       {"temp7", temp7},
       {"temp8", temp8},
       {"ini", ini},
-      {"startfun", [this] { startfun(); }},
+      {"startfun", [this] { nav().startRoutine(); }},
       {"door", [this] { door(); }},
-      {"moveInventory", [this] { moveInventory(); }},
-      {"tweeningFunc2", [this] { tweeningFunc2(); }},
-      {"finalTweeingFn33", [this] { finalTweeingFn33(); }},
-      {"finish2ndLevel", [this] { finish2ndLevel(); }},
+      {"moveInventory", [this] { strip().compact(); }},
+      {"tweeningFunc2", [this] { nav().endChain(); }},
+      {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
+      {"finish2ndLevel", [this] { nav().endChainFinish(); }},
       rooms::Name::child("backbtn"),
       rooms::Name::child("inventorybox1"),
       rooms::Name::child("dark1"),
@@ -95,7 +84,6 @@ void level2::publish() {
 rooms::SceneRow level2::sceneRow() {
   return {
       .level = 2,
-      .strip = &strip_,
       .overview = "bg1",
       .scenes = scenes(),
       .hotspots = 12,
@@ -120,10 +108,10 @@ rooms::SceneRow level2::sceneRow() {
 // blocker covers the scenes: a pickup made sooner would keep a slot that this
 // routine marks empty, and the next pickup would take the same slot.
 void level2::startOnce() {
-  use_.prepare();  // no selection, `stop_panel` hidden, the items armed
+  itemUse().prepare();  // no selection, `stop_panel` hidden, the items armed
   for (const char* cover : {"nexthit", "prevhit"})
     if (auto c = child(cover)) c->visible = true;  // the pager is never armed
-  strip_.recordHomes();
+  strip().recordHomes();
 }
 
 void level2::showBack(bool shown) {
@@ -141,7 +129,7 @@ std::vector<Scene> level2::scenes() {
     return Wire{path, rt::EventType::Press, key, [this, fn](const rt::Event& e) { (this->*fn)(e); }};
   };
   const HideIf lit{"dark1", flag(d3)};
-  auto closeUp = [](const std::string& label, std::vector<rooms::Step> steps) {
+  auto closeUp = [](const std::string& label, std::vector<Step> steps) {
     return Scene{label, SceneKind::CloseUp, "bg1", std::move(steps)};
   };
   return {
@@ -236,7 +224,7 @@ rooms::UseRow level2::useRow() {
 // --- the fittings' handlers ---------------------------------------------------------------------------
 
 bool level2::uses(int item, const std::string& scene, bool& once, rooms::Cond extra) {
-  return rooms::useOnce(*this, use_, {item, scene, &once, std::move(extra)});
+  return rooms::useOnce(*this, itemUse(), {item, scene, &once, std::move(extra)});
 }
 
 void level2::func1(const rt::Event&) {
@@ -252,7 +240,7 @@ void level2::func2(const rt::Event&) {
 void level2::lightfn(const rt::Event&) {
   if (!uses(1, "z3", d14)) return;
   moveClip("light", 2);
-  use_.ad();
+  itemUse().ad();
 }
 
 // The screwdriver takes the cover off (run 1), then the cloth polishes the glass
@@ -275,7 +263,7 @@ void level2::mirrorhitfn2(const rt::Event&) {
 void level2::soaphitfn(const rt::Event&) {
   if (!uses(5, "z10", d12)) return;
   moveClip("wash.wash1", 4);
-  use_.ad();
+  itemUse().ad();
 }
 
 void level2::keyfn(const rt::Event&) {
@@ -286,7 +274,7 @@ void level2::keyfn(const rt::Event&) {
 void level2::finalhitfn(const rt::Event&) {
   if (uses(4, "z13", d16)) {
     moveClip("keydr", 2);
-    use_.ad();
+    itemUse().ad();
   }
   rooms::after(*this, 200, rooms::Timer::Always, [this] { door(); });
 }
@@ -296,12 +284,12 @@ void level2::finalhitfn(const rt::Event&) {
 void level2::door() {
   if (!s4 || !d16 || s2) return;
   s2 = true;
-  showScene("bg1");
+  nav().showScene("bg1");
   moveClip("finaldoor", 2);
   for (const char* part : {"inventorybox1", "prev_inv", "next_inv"})
     if (auto p = child(part)) p->visible = false;
   if (auto blocker = child("stop_panel")) blocker->visible = true;
-  nav_.runEnd();  // `options` hidden, `incFunc`, `scoreFunc2`, `tweeningFunc2`
+  nav().runEnd();  // `options` hidden, `incFunc`, `scoreFunc2`, `tweeningFunc2`
 }
 
 void registerClasses(rt::Registry& registry) {

@@ -49,20 +49,15 @@
 #include <vector>
 
 #include "rooms/common/clip_timer.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/room.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room2 {
 
-class level2 : public rt::Clip {
+class level2 : public rooms::Room {
  public:
   level2();
-  level2(const level2&) = delete;
-  level2& operator=(const level2&) = delete;
 
   // The fitting clips' timed steps act after their scene was left.
   static constexpr rooms::Timer fittingSteps = rooms::Timer::Always;
@@ -77,21 +72,8 @@ class level2 : public rt::Clip {
   bool ini = false;  // once-guard of the start routine
   const std::vector<std::string> bg1array;
 
-  // --- scenes, start and end ---------------------------------------------------
-  void currentbg(const std::string& label) { nav_.announce(label); }
-  void bg1hitfun(const rt::Event& e) { nav_.hotspot(e); }
-  void backfun(const rt::Event& e) { nav_.back(e); }
-  void startfun() { nav_.startRoutine(); }
-  void showScene(const std::string& label) { nav_.showScene(label); }
+  // The end test, 200 ms after every press on the exit lock's keyhole.
   void door();
-  void tweeningFunc2() { nav_.endChain(); }
-  void finalTweeingFn33() { nav_.endChainMiddle(); }
-  void finish2ndLevel() { nav_.endChainFinish(); }
-
-  // --- strip and selection --------------------------------------------------------
-  void addfunction(const rt::Event& e) { strip_.pickup(e); }
-  void selectfun(const rt::Event& e) { use_.select(e); }
-  void moveInventory() { strip_.compact(); }
 
   // --- the fittings' handlers ---------------------------------------------------
   void func1(const rt::Event&);
@@ -108,11 +90,6 @@ class level2 : public rt::Clip {
   std::shared_ptr<rt::Clip> named(const std::string& name) const { return clip(name); }
   void showBack(bool shown);
 
-  // The families, for the kit's clips and for tests.
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
-
  private:
   rooms::SceneRow sceneRow();
   rooms::StripRow stripRow();
@@ -123,10 +100,6 @@ class level2 : public rt::Clip {
   bool uses(int item, const std::string& scene, bool& once, rooms::Cond extra = {});
   void moveClip(const std::string& path, int frame);
   void publish();
-
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;  // last: installs the scene scripts
 };
 
 // The clock's angle for the pointer at (dx, dy) from a hand's pivot: atan2 in

@@ -193,9 +193,9 @@ const Row kFittings[] = {
     {.cls = "Symbol80_231", .frames = {{.frame = 7, .hides = {{.name = "stobj8", .item = 8}}}}},
     {.cls = "HDGHESR_233",
      .frames = {{.frame = 2, .then = [](Self& self, level3&) { frameLater(self, 100, 3); }},
-                {.frame = 3, .sets = &level3::h9, .then = [](Self&, level3& r) { r.showScene("bg1"); }}}},
+                {.frame = 3, .sets = &level3::h9, .then = [](Self&, level3& r) { r.nav().showScene("bg1"); }}}},
     // The overview's end clip: its frame 3 ends the level.
-    {.cls = "hghsdg_137", .frames = {{.frame = 3, .then = [](Self&, level3& r) { r.endTrigger(); }}}},
+    {.cls = "hghsdg_137", .frames = {{.frame = 3, .then = [](Self&, level3& r) { r.nav().runEnd(); }}}},
 };
 
 }  // namespace

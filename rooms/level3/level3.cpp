@@ -11,16 +11,7 @@
 
 namespace room3 {
 
-using rooms::all;
-using rooms::Do;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Link;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 
 namespace {
 
@@ -34,11 +25,9 @@ constexpr bool level3::*kParts[] = {nullptr, &level3::s2, &level3::t2, &level3::
 }  // namespace
 
 level3::level3()
-    : rt::Clip("level3"),
-      bg1array{"", "z1", "z2", "z3", "z4", "z5", "z7", "z8", "z10", "z11"},
-      strip_(*this, stripRow()),
-      use_(*this, strip_, useRow()),
-      nav_(*this, sceneRow()) {
+    : rooms::Room("level3"),
+      bg1array{"", "z1", "z2", "z3", "z4", "z5", "z7", "z8", "z10", "z11"} {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
@@ -103,15 +92,15 @@ void level3::publish() {
       {"temp10", temp10},
       {"ini", ini},
       {"panelvar1", panelvar1},
-      {"scount1", strip_.page},
-      {"scount2", strip_.shift},
-      {"scount3", strip_.backShift},
-      {"startfun", [this] { startfun(); }},
+      {"scount1", strip().page},
+      {"scount2", strip().shift},
+      {"scount3", strip().backShift},
+      {"startfun", [this] { nav().startRoutine(); }},
       {"stobjfixed", [this] { stobjfixed(); }},
-      {"moveInventory", [this] { moveInventory(); }},
-      {"tweeningFunc3", [this] { tweeningFunc3(); }},
-      {"finalTweeingFn33", [this] { finalTweeingFn33(); }},
-      {"finish2ndLevel", [this] { finish2ndLevel(); }},
+      {"moveInventory", [this] { strip().compact(); }},
+      {"tweeningFunc3", [this] { nav().endChain(); }},
+      {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
+      {"finish2ndLevel", [this] { nav().endChainFinish(); }},
       rooms::Name::child("backbtn"),
       rooms::Name::child("inventorybox1"),
       rooms::Name::child("stop_panel"),
@@ -125,7 +114,6 @@ void level3::publish() {
 rooms::SceneRow level3::sceneRow() {
   return {
       .level = 3,
-      .strip = &strip_,
       .overview = "bg1",
       .scenes = scenes(),
       .hotspots = 9,
@@ -135,7 +123,7 @@ rooms::SceneRow level3::sceneRow() {
       .backEvent = rt::EventType::Click,
       .backKey = "backfun",
       .announce = true,  // `currentbg`
-      .wirePager = [this] { strip_.wirePager(); },
+      .wirePager = [this] { strip().wirePager(); },
       .startWhen = rooms::StartWhen::Timer,
       .startDelayMs = 200,  // kept: every overview entry schedules it again
       .startGuard = &ini,
@@ -156,8 +144,8 @@ void level3::startOnce() {
     if (auto c = child(cover)) c->visible = true;
   for (const char* button : {"prev_inv", "next_inv"})
     if (auto b = child(button)) b->alpha = 0.58;
-  use_.prepare();  // no selection, `stop_panel` hidden, the items armed
-  strip_.recordHomes();
+  itemUse().prepare();  // no selection, `stop_panel` hidden, the items armed
+  strip().recordHomes();
 }
 
 void level3::showBack(bool shown) {
@@ -189,7 +177,7 @@ std::vector<Scene> level3::scenes() {
   auto press = [this](const std::string& path, const std::string& key, void (level3::*fn)(const rt::Event&)) {
     return Wire{path, rt::EventType::Press, key, [this, fn](const rt::Event& e) { (this->*fn)(e); }};
   };
-  auto closeUp = [](const std::string& label, std::vector<rooms::Step> steps) {
+  auto closeUp = [](const std::string& label, std::vector<Step> steps) {
     return Scene{label, SceneKind::CloseUp, "bg1", std::move(steps)};
   };
   const Do marks{[this] { boardMarks(); }};
@@ -197,7 +185,7 @@ std::vector<Scene> level3::scenes() {
   const FrameIf boardOpen{"color", 3, flag(kn1)};
   const FrameIf washing{"water", 4, flag(d6)};
   const FrameIf washed{"water", 5, flag(d7)};
-  std::vector<rooms::Step> z3;
+  std::vector<Step> z3;
   const char* strokes[] = {"framefn", "framefn2", "framefn3", "framefn4"};
   void (level3::*strokeFns[])(const rt::Event&) = {&level3::framefn, &level3::framefn2, &level3::framefn3,
                                                    &level3::framefn4};
@@ -281,8 +269,8 @@ rooms::UseRow level3::useRow() {
 // with the tube, one step at a time; a tube that gave the brush back starts over.
 void level3::closeTube(int t) {
   const Tube& tube = kTubes[t];
-  use_.showAgain(t);
-  auto item = std::dynamic_pointer_cast<rt::Clip>(strip_.item(t));
+  itemUse().showAgain(t);
+  auto item = std::dynamic_pointer_cast<rt::Clip>(strip().item(t));
   auto picture = item && *tube.picture ? item->clip(tube.picture) : item;
   if (!picture) return;
   if (this->*tube.opened) picture->gotoAndStop(5);
@@ -297,7 +285,7 @@ void level3::closeTube(int t) {
 // --- the handlers that do not paint ------------------------------------------------------------
 
 bool level3::uses(int item, const std::string& scene, bool& once, bool releases) {
-  return rooms::useOnce(*this, use_, {.item = item, .scene = scene, .once = &once, .releases = releases});
+  return rooms::useOnce(*this, itemUse(), {.item = item, .scene = scene, .once = &once, .releases = releases});
 }
 
 void level3::redfn(const rt::Event&) {
@@ -330,7 +318,7 @@ void level3::token(bool& once, int item, int mark, bool deselect, bool ad) {
     if (auto m = find("color.b" + std::to_string(mark))) m->alpha = 1;
     if (s6 && s7 && s8) moveClip("color", 2);
   });
-  if (ad) use_.ad();
+  if (ad) itemUse().ad();
 }
 
 // kept: the screwdriver stays in the strip, and selected
@@ -342,21 +330,21 @@ void level3::screenfn(const rt::Event&) {
 
 // Any press with a selection drops it, the right item or not.
 void level3::keyfn(const rt::Event&) {
-  if (!use_.selected) return;
+  if (!itemUse().selected) return;
   if (uses(9, "z9", h5)) {
     moveClip("x1", 2);
-    use_.ad();
+    itemUse().ad();
   }
   stobjfixed();
 }
 
 void level3::doorfn(const rt::Event&) {
-  if (!use_.selected) return;
+  if (!itemUse().selected) return;
   if (uses(8, "z10", h10)) {
     moveClip("doorr", 2);
     showBack(false);
     if (auto blocker = child("stop_panel")) blocker->visible = true;
-    use_.ad();
+    itemUse().ad();
   }
   stobjfixed();
 }

@@ -47,10 +47,7 @@
 #include <vector>
 
 #include "rooms/common/clip_timer.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/room.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
@@ -74,11 +71,9 @@ struct Tube {
   bool level3::*gave;
 };
 
-class level3 : public rt::Clip {
+class level3 : public rooms::Room {
  public:
   level3();
-  level3(const level3&) = delete;
-  level3& operator=(const level3&) = delete;
 
   // The fitting clips' timed steps act after their scene was left.
   static constexpr rooms::Timer fittingSteps = rooms::Timer::Always;
@@ -101,22 +96,8 @@ class level3 : public rt::Clip {
   bool panelvar1 = false;  // a tube panel is open
   const std::vector<std::string> bg1array;
 
-  // --- scenes, start and end ---------------------------------------------------
-  void currentbg(const std::string& label) { nav_.announce(label); }
-  void startfun() { nav_.startRoutine(); }
-  void showScene(const std::string& label) { nav_.showScene(label); }
-  void endTrigger() { nav_.runEnd(); }  // the end clip's frame 3: shell calls, then the chain
-  void tweeningFunc3() { nav_.endChain(); }
-  void finalTweeingFn33() { nav_.endChainMiddle(); }
-  void finish2ndLevel() { nav_.endChainFinish(); }
-
-  // --- strip, selection, pager ------------------------------------------------------
-  void addfunction(const rt::Event& e) { strip_.pickup(e); }
-  void selectfun(const rt::Event& e) { use_.select(e); }
-  void stobjfixed() { use_.deselect(); }
-  void moveInventory() { strip_.compact(); }
-  void movenext_inv(const rt::Event&) { strip_.forward(); }
-  void moveprev_inv(const rt::Event&) { strip_.back(); }
+  // The deselect step: the selected item back to alpha 1, no selection.
+  void stobjfixed() { itemUse().deselect(); }
 
   // --- handlers of the scenes and fittings (level3.cpp) --------------------------------
   void redfn(const rt::Event&);
@@ -154,14 +135,9 @@ class level3 : public rt::Clip {
   // Shows the brush item at alpha 1 while it holds its slot and no tube holds it.
   void showBrush();
   // The brush item in the strip; its frame 1 is clean, 2 to 4 loaded with paint 1 to 3.
-  std::shared_ptr<rt::Clip> brush() const;
+  std::shared_ptr<rt::Clip> brush();
 
   void showBack(bool shown);
-
-  // The families, for the kit's clips and for tests.
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
 
  private:
   rooms::SceneRow sceneRow();
@@ -178,10 +154,6 @@ class level3 : public rt::Clip {
   bool uses(int item, const std::string& scene, bool& once, bool releases = true);
   void moveClip(const std::string& path, int frame);
   void publish();
-
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;  // last: installs the scene scripts
 };
 
 inline constexpr Tube kTubes[] = {

@@ -80,7 +80,7 @@ const rooms::LockRow<level3> kColourDials = {
 
 // --- the brush ----------------------------------------------------------------------------------
 
-std::shared_ptr<rt::Clip> level3::brush() const { return std::dynamic_pointer_cast<rt::Clip>(strip_.item(kBrush)); }
+std::shared_ptr<rt::Clip> level3::brush() { return std::dynamic_pointer_cast<rt::Clip>(strip().item(kBrush)); }
 
 bool level3::tubeHoldsBrush() const {
   for (int t = 1; t <= 3; ++t)
@@ -92,7 +92,7 @@ bool level3::tubeHoldsBrush() const {
 // and a second tube could take it.
 void level3::showBrush() {
   auto b = brush();
-  if (!b || !strip_.holds(kBrush) || tubeHoldsBrush()) return;
+  if (!b || !strip().holds(kBrush) || tubeHoldsBrush()) return;
   b->visible = true;
   b->alpha = 1;
 }
@@ -124,8 +124,8 @@ bool cleanBrushSelected(rooms::ItemUse& use, const std::shared_ptr<rt::Clip>& b)
 
 // kept: a refused press still sets `pr1`, so tube 3 refuses until a wash
 void level3::pastefn(const rt::Event&) {
-  if (!use_.selected) return;
-  if (cleanBrushSelected(use_, brush())) {
+  if (!itemUse().selected) return;
+  if (cleanBrushSelected(itemUse(), brush())) {
     pr1 = true;
     if (!pr && (!reuse || reuse1 || reuse2)) load(1);
   }
@@ -133,8 +133,8 @@ void level3::pastefn(const rt::Event&) {
 }
 
 void level3::pastefn2(const rt::Event&) {
-  if (!use_.selected) return;
-  if (auto b = brush(); cleanBrushSelected(use_, b) && !count1 && !reuse) {
+  if (!itemUse().selected) return;
+  if (auto b = brush(); cleanBrushSelected(itemUse(), b) && !count1 && !reuse) {
     pr = pr1 = true;
     b->visible = false;
     load(2);
@@ -144,8 +144,8 @@ void level3::pastefn2(const rt::Event&) {
 
 // kept: a refused press still sets `pr`, so tube 1 refuses until a wash
 void level3::pastefn3(const rt::Event&) {
-  if (!use_.selected) return;
-  if (cleanBrushSelected(use_, brush()) && !count) {
+  if (!itemUse().selected) return;
+  if (cleanBrushSelected(itemUse(), brush()) && !count) {
     pr = true;
     if (!pr1 && (!reuse || reuse3 || reuse4)) load(3);
   }
@@ -155,8 +155,8 @@ void level3::pastefn3(const rt::Event&) {
 // --- washing ------------------------------------------------------------------------------------------
 
 void level3::shit2fn(const rt::Event&) {
-  if (!use_.selected) return;
-  if (cleanBrushSelected(use_, brush()) && reuse) {
+  if (!itemUse().selected) return;
+  if (cleanBrushSelected(itemUse(), brush()) && reuse) {
     reuse = pr = pr1 = false;
     rooms::after(*this, 0, rooms::Timer::Always, [this] {
       d6 = true;
@@ -182,7 +182,7 @@ void level3::color3fn(const rt::Event& e) { stroke(e, kV3); }
 // scene" is a test of the scene shown, never a move.
 void level3::stroke(const rt::Event& e, const Stroke& s) {
   auto b = brush();
-  if (use_.selectedId() != kBrush || !b || currentLabel() != s.scene || b->currentFrame() != s.paint + 1) return;
+  if (itemUse().selectedId() != kBrush || !b || currentLabel() != s.scene || b->currentFrame() != s.paint + 1) return;
   for (Flag f : s.unset)
     if (this->*f) return;
   for (Flag f : s.holds)
@@ -195,7 +195,7 @@ void level3::stroke(const rt::Event& e, const Stroke& s) {
     if (auto bb = brush())
       if (auto m = bb->child(smear)) m->alpha = 1;
   });
-  if (s.ad) use_.ad();
+  if (s.ad) itemUse().ad();
   rooms::after(*this, 100, rooms::Timer::Always, [this, test = s.test] { (this->*test)(); });
   (this->*s.check)();
 }
@@ -203,19 +203,19 @@ void level3::stroke(const rt::Event& e, const Stroke& s) {
 // --- the tube checks and the completion tests ---------------------------------------------------------
 
 void level3::fr1fr4() {
-  if (s2 && t4) strip_.release(1);
+  if (s2 && t4) strip().release(1);
   stobjfixed();
 }
 
 void level3::clr1fr3() {
-  if (h4 && t3) strip_.release(2);
+  if (h4 && t3) strip().release(2);
   stobjfixed();
 }
 
 void level3::clr2clr3() {
   if (h6 && h7 && t2) {
-    strip_.release(3);
-    use_.ad();
+    strip().release(3);
+    itemUse().ad();
   }
   stobjfixed();
 }
@@ -231,9 +231,9 @@ void level3::fr() {
 void level3::col1() {
   if (!(h4 && h6 && h7 && s6 && s7 && s8) || kn1) return;
   kn1 = true;
-  strip_.release(kBrush);
+  strip().release(kBrush);
   moveClip("color", 3);
-  use_.ad();
+  itemUse().ad();
 }
 
 void registerPuzzles(rt::Registry& registry) {

@@ -204,7 +204,7 @@ TEST_F(Room2, AClockDroppedDuringADragLeavesNoStageListener) {
   ASSERT_FALSE(stage.hasHandlers(rt::EventType::Move));
   ASSERT_TRUE(play({"press room.clock.big"}));
   EXPECT_TRUE(stage.hasHandlers(rt::EventType::Move));
-  room().showScene("z1");  // the overview's clock is gone
+  room().nav().showScene("z1");  // the overview's clock is gone
   ASSERT_TRUE(play({"move 500 300", "up 500 300"}));
   EXPECT_FALSE(stage.hasHandlers(rt::EventType::Move));
   EXPECT_FALSE(stage.hasHandlers(rt::EventType::Release));
@@ -342,7 +342,7 @@ TEST_F(Room2, TheStripStaysPackedFromSlot1) {
   hold({1, 2, 3, 7});
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{1, 2, 3, 7}));
   EXPECT_FALSE(room().strip().slotTaken(5));
-  room().moveInventory();  // nothing to close up
+  room().strip().compact();  // nothing to close up
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{1, 2, 3, 7}));
   room().strip().release(2);
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{1, 3, 7}));
