@@ -238,6 +238,7 @@ TEST(ItemUse, FittingUseActsOnceWithItsItemInItsScene) {
     int item;
     const char* scene;
     bool doneBefore, extra, acts;
+    bool releases = true;
   };
   const Case cases[] = {
       {"its item in its scene", 3, "s4", false, true, true},
@@ -245,6 +246,7 @@ TEST(ItemUse, FittingUseActsOnceWithItsItemInItsScene) {
       {"another scene", 3, "s1", false, true, false},
       {"done before", 3, "s4", true, true, false},
       {"its condition false", 3, "s4", false, false, false},
+      {"kept by its fitting", 3, "s4", false, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,10 +256,11 @@ TEST(ItemUse, FittingUseActsOnceWithItsItemInItsScene) {
     w.press(room->strip.item(3));
     room->use1 = c.doneBefore;
     const bool extra = c.extra;
-    const bool acted = rooms::useOnce(*room, room->use, {c.item, c.scene, &room->use1, [extra] { return extra; }});
+    const bool acted =
+        rooms::useOnce(*room, room->use, {c.item, c.scene, &room->use1, [extra] { return extra; }, c.releases});
     EXPECT_EQ(acted, c.acts);
     EXPECT_EQ(room->use1, c.doneBefore || c.acts);
-    EXPECT_EQ(room->strip.holds(3), !c.acts);
+    EXPECT_EQ(room->strip.holds(3), !(c.acts && c.releases));
     EXPECT_EQ(room->use.selectedId(), 3);  // kept: the selection is the room's to clear
   }
 }
