@@ -150,8 +150,9 @@ def board(cls, big):
     if big:
         kids += [use_target(f"a{k}", 30 + (k - 1) * 150, 40, 120, 90, f"{ITEMS[TOKENS[k]].split()[0]} slot", span=1)
                  for k in range(1, 4)]
-    kids += [put(f"b{k}", x=(45 + (k - 1) * 150) * s, y=170 * s, w=90 * s, h=40 * s, fill=ITEM, alpha=FAINT,
-                 caption=ITEMS[MARKS[k]].split()[0], span=1, **shown) for k in range(1, 4)]
+    slot_of = {item: a for a, item in TOKENS.items()}  # each mark under the slot of its token
+    kids += [put(f"b{k}", x=(45 + (slot_of[MARKS[k]] - 1) * 150) * s, y=170 * s, w=90 * s, h=40 * s, fill=ITEM,
+                 alpha=FAINT, caption=ITEMS[MARKS[k]].split()[0] + " mark", span=1, **shown) for k in range(1, 4)]
     kids += [put(f"v{k}", x=(30 + (k - 1) * 150) * s, y=40 * s, w=120 * s, h=150 * s, fill="#f8f4e8", alpha=FAINT,
                  caption=PATCHES[k], span=2, **({} if big else shown)) for k in range(1, 4)]
     kids.append(put("x1", "Symbol80_231", x=(170 if big else 15), y=(20 if big else 5), span=3, **shown))
@@ -211,7 +212,7 @@ scene(1, "the painter's room",
       put("water", "level3_basinCopy", **in_spot(1), **shown),
       *[picture(k, **in_spot(2, 10 + (k - 1) * 55, 40), w=45) for k in range(1, 5)],
       put("frame", "level3_pictureCopy", **in_spot(3), **shown),
-      put("framcopy", "level3_pictureCopyHolder", **in_spot(1, 130, 22), **shown),
+      put("framcopy", "level3_pictureCopyHolder", **in_spot(9), **shown),
       put("shape", "level3_shapeView", **in_spot(4), **shown),
       put("draw_mc", "level3_drawersView", **in_spot(5), **shown),
       put("screen", "level3_screenView", **in_spot(6), **shown),
