@@ -151,10 +151,8 @@ std::vector<Scene> level2::scenes() {
                      }},
                      press("keyhit", "keyfn", &level2::keyfn), FrameIf{"draw1.key", 3, flag(d11)}, lit,
                      Offer{"stobj1", 1},
-                     Do{[this] {
-                       // the drawer's picture stands on its open frame only
-                       if (auto pic = find("draw1.colordraw.stobj"); pic && temp1) pic->visible = false;
-                     }}}),
+                     // the drawer's picture stands on its open frame only
+                     HideIf{.path = "draw1.colordraw.stobj", .cond = flag(temp1), .whenHeld = true}}),
       closeUp("z3", {press("lamphit", "lightfn", &level2::lightfn), FrameIf{"light", 3, flag(d3)}, lit,
                      HideIf{"lamphit", flag(d3)}}),
       closeUp("z4", {Offer{"stobj2", 2},
