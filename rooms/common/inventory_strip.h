@@ -1,8 +1,9 @@
-// The inventory strip and its pager (row B): slots `pos1`.. with `free` and the
-// item field, items `obj1`.. with `id`, the slot field and `pressed`, all kept in
-// the objects' vars under the row's names. Items stay packed from slot 1 in
-// pickup order; compaction closes the gap a release leaves. The room owns one
-// InventoryStrip and forwards its own names (`addfun`, `move_inv`, ...).
+// The inventory strip and its pager (its StripRow): slots `pos1`.. with `free`
+// and the item field, items `obj1`.. with `id`, the slot field and `pressed`,
+// all kept in the objects' vars under the row's names. Items stay packed from
+// slot 1 in pickup order; compaction closes the gap a release leaves. The room
+// (rooms::Room) owns one; the room's own names for its calls are the
+// row's keys (`addfun`, `movenext_inv`) or the room's published methods (`move_inv`).
 #pragma once
 
 #include <array>
@@ -121,6 +122,9 @@ class InventoryStrip {
   // Release: hide the item, empty its slot, [compact]. An item that no longer
   // holds its slot (never picked up, or released before) is only hidden.
   void release(int K, bool compactAfter = true);
+  // Lending (room 5's item 2 to an item panel): the item is only hidden; it
+  // keeps its slot and its selection, and whoever borrowed it shows it again.
+  void lend(int K);
 
   // Looks of the pager buttons.
   void setNext(bool enabled, double offAlpha);

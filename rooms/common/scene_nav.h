@@ -1,6 +1,6 @@
-// Scenes, navigation, start routine and end chain of a room (row A). The room
-// owns one SceneNav, fills its row in its constructor and keeps its own member
-// names as one-line forwarders (`void level8::startGame() { nav_.startRoutine(); }`).
+// Scenes, navigation, start routine and end chain of a room (its SceneRow). The
+// room (rooms::Room) owns one; its names are the row's keys (`hitfun`, `backfun`)
+// or the room's published methods (`{"startGame", [this] { nav().startRoutine(); }}`).
 //
 // A scene's table is data: its entries run in order on every entry, so when two
 // touch the same clip the later one wins; an entry naming a clip the scene lacks
@@ -31,11 +31,15 @@ struct Wire {  // hand cursor and a handler under its key
 struct HideIf {  // hide while the condition holds
   std::string path{};
   Cond cond{};
+  // The clip stands only on the frame of its parent that the same flags call for
+  // (a pickup on an open cupboard's frame): looked up only while the condition holds.
+  bool whenHeld = false;
 };
 struct FrameIf {  // move a clip to a frame while the condition holds
   std::string path{};
   int frame = 1;
   Cond cond{};
+  bool whenHeld = false;  // as HideIf's
 };
 struct Link {  // a scene link: hand cursor, a press shows `to`; hidden while `hiddenIf` holds
   std::string path{};

@@ -25,18 +25,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/flags.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
 #include "rooms/common/room.h"
-#include "rooms/common/room_access.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
@@ -107,7 +101,6 @@ class level1 : public rooms::Room {
   void moveinventory();
   // Selection flags cleared, but for `h12`.
   void objvarfunc();
-
 
  private:
   rooms::SceneRow sceneRow();

@@ -26,15 +26,11 @@
 //    next start-routine call to hide it.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <vector>
 
 #include "rooms/common/clip_timer.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
 #include "rooms/common/room.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room8 {
