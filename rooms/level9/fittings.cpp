@@ -26,9 +26,7 @@ using Fit = rooms::Fitting<level9>;
 using Frames = rooms::FrameRow<level9>;
 using Steps = rooms::StepRow<level9>;
 
-rooms::FlagRef<level9> ph(int k) { return {&level9::ph, k}; }
-
-void blockerOff(Fit&, level9& r) { r.nav().blocker(false); }
+rooms::FlagRef<level9> ph(Ph k) { return {&level9::ph, k}; }
 
 // Once the drawer lock is solved a wardrobe view shows its drawers open. The
 // view may have moved its own timeline just before: the drawers are looked up
@@ -60,7 +58,7 @@ const Frames kClips[] = {
     {.cls = "erg_1262", .frames = {{.frame = 2, .offers = {{.name = "object1", .item = 1}}}}},  // the switch cupboard
     {.cls = "_7t698uko0k_1281", .frames = {{.frame = 2, .offers = {{.name = "object2", .item = 2}}}}},  // the drawers
     {.cls = "liop_1263",  // the open box cupboard, where the key animation ends
-     .frames = {{.frame = 6, .offers = {{.name = "object3", .item = 3}}, .then = blockerOff}}},
+     .frames = {{.frame = 6, .offers = {{.name = "object3", .item = 3}}, .blocker = rooms::Blocker::Hidden}}},
     {.cls = "jyhju_1279", .frames = {{.frame = 2, .offers = {{.name = "object5", .item = 5}}}}},  // the small cupboard
     {.cls = "gygn_1282", .frames = {{.frame = 2, .offers = {{.name = "object6", .item = 6}}}}},   // the book cupboard
     {.cls = "gt5y_1286", .frames = {{.frame = 2, .offers = {{.name = "object7", .item = 7}}}}},   // the dress
@@ -70,7 +68,7 @@ const Frames kClips[] = {
                 {.frame = 3, .offers = {{.name = "object8", .item = 8}}}}},
     // The keys box in panel 5: the lid shows the lock (frame 2), the solved lock the key (frame 3).
     {.cls = "t565_1256",
-     .frames = {{.frame = 1, .buttons = {{.name = "symbox", .sets = ph(10), .to = 2}}},
+     .frames = {{.frame = 1, .buttons = {{.name = "symbox", .sets = ph(Ph::lidOpened), .to = 2}}},
                 {.frame = 3, .offers = {{.name = "object9", .item = 9}}}}},
 
     // The wardrobe views.
@@ -108,36 +106,38 @@ const Frames kClips[] = {
 
     // The light switch ("s5"): the lever fitted, a press switches it on; 300 ms later "s4" shows the light.
     {.cls = "ui8_1270",
-     .frames = {{.frame = 2, .buttons = {{.name = "click1", .sets = ph(2), .to = 3}}},
+     .frames = {{.frame = 2, .buttons = {{.name = "click1", .sets = ph(Ph::switchOn), .to = 3}}},
                 {.frame = 3,
+                 .blocker = rooms::Blocker::Shown,
                  .then =
-                     [](Fit& self, level9& r) {
-                       r.nav().blocker(true);
+                     [](Fit& self, level9&) {
                        self.later(300, [&self] {  // `swit`
                          if (auto rr = self.room()) rr->nav().showScene("s4");
                        });
                      }}}},
     // The glass: lit, it ends the switch's wait.
-    {.cls = "jhuh_1268", .frames = {{.frame = 2, .then = blockerOff}}},
+    {.cls = "jhuh_1268", .frames = {{.frame = 2, .blocker = rooms::Blocker::Hidden}}},
     // The bulb in "s16": it goes in for 300 ms (`kk`), is switched on, then leads to "s17".
     {.cls = "mnh__1301",
      .frames = {{.frame = 2, .then = [](Fit& self, level9&) { self.later(300, [&self] { self.gotoAndStop(3); }); }},
-                {.frame = 3, .buttons = {{.name = "ltfit", .sets = ph(11), .to = 4}}, .then = blockerOff},
+                {.frame = 3,
+                 .buttons = {{.name = "ltfit", .sets = ph(Ph::roomLit), .to = 4}},
+                 .blocker = rooms::Blocker::Hidden},
                 {.frame = 4, .links = {{.name = "ltzoom", .to = "s17"}}}}},
 
     // The clues in panels 1, 2 and 4: a press reads them.
-    {.cls = "o50__1243", .frames = {{.frame = 1, .buttons = {{.name = "clues1", .sets = ph(3), .to = 2}}}}},
-    {.cls = "jiu_1246", .frames = {{.frame = 1, .buttons = {{.name = "nuclue", .sets = ph(4), .to = 2}}}}},
-    {.cls = "_7ui_1253", .frames = {{.frame = 1, .buttons = {{.name = "roundc", .sets = ph(9), .to = 2}}}}},
+    {.cls = "o50__1243", .frames = {{.frame = 1, .buttons = {{.name = "clues1", .sets = ph(Ph::cardRead), .to = 2}}}}},
+    {.cls = "jiu_1246", .frames = {{.frame = 1, .buttons = {{.name = "nuclue", .sets = ph(Ph::noteRead), .to = 2}}}}},
+    {.cls = "_7ui_1253", .frames = {{.frame = 1, .buttons = {{.name = "roundc", .sets = ph(Ph::scrollRead), .to = 2}}}}},
     // The book in panel 3: the cover, then six pages round; pages 3, 5 and 7 hold the drawer lock's digits.
     {.cls = "i89_1249",
-     .frames = {{.frame = 1, .buttons = {{.name = "book1", .sets = ph(5), .to = 2}}},
+     .frames = {{.frame = 1, .buttons = {{.name = "book1", .sets = ph(Ph::bookOpened), .to = 2}}},
                 {.frame = 2, .buttons = {{.name = "book2", .to = 3}}},
-                {.frame = 3, .sets = ph(6), .buttons = {{.name = "book3", .to = 4}}},
+                {.frame = 3, .sets = ph(Ph::page3Seen), .buttons = {{.name = "book3", .to = 4}}},
                 {.frame = 4, .buttons = {{.name = "book4", .to = 5}}},
-                {.frame = 5, .sets = ph(7), .buttons = {{.name = "book5", .to = 6}}},
+                {.frame = 5, .sets = ph(Ph::page5Seen), .buttons = {{.name = "book5", .to = 6}}},
                 {.frame = 6, .buttons = {{.name = "book6", .to = 7}}},
-                {.frame = 7, .sets = ph(8), .buttons = {{.name = "book7", .to = 2}}}}},
+                {.frame = 7, .sets = ph(Ph::page7Seen), .buttons = {{.name = "book7", .to = 2}}}}},
 };
 
 // The key animation ("s18") and the keyhole ("s22"): four 300 ms steps, then a scene.

@@ -51,9 +51,10 @@ constexpr FittingUse kUses[] = {
 // The clue panels 1 to 4: item, and the flag that shows its read frame.
 struct CluePanel {
   int item;
-  int clue;  // ph<clue>
+  Ph clue;
 };
-constexpr CluePanel kCluePanels[] = {{4, 3}, {5, 4}, {6, 5}, {7, 9}};
+constexpr CluePanel kCluePanels[] = {
+    {4, Ph::cardRead}, {5, Ph::noteRead}, {6, Ph::bookOpened}, {7, Ph::scrollRead}};
 
 std::vector<rooms::Step> join(std::vector<rooms::Step> a, std::vector<rooms::Step> b) {
   a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
@@ -146,34 +147,34 @@ std::vector<Scene> level9::scenes() {
   };
   auto lit = [this](std::vector<rooms::Step> steps) {  // the switch, the glass and the tube light
     steps.push_back(FrameIf{"switchon", 2, flag(use[1])});
-    steps.push_back(FrameIf{"switchon", 3, flag(ph[2])});
-    steps.push_back(FrameIf{"glass", 2, flag(ph[2])});
-    steps.push_back(FrameIf{"tubelight", 2, flag(ph[2])});
+    steps.push_back(FrameIf{"switchon", 3, flag(ph[Ph::switchOn])});
+    steps.push_back(FrameIf{"glass", 2, flag(ph[Ph::switchOn])});
+    steps.push_back(FrameIf{"tubelight", 2, flag(ph[Ph::switchOn])});
     return steps;
   };
   return {
       // Everything on the overview is a picture; its hotspots take the presses.
       Scene{.label = "bg1",
             .kind = SceneKind::Overview,
-            .steps = join(lit({HideIf{"dark", flag(ph[11])}, FrameIf{"swichcup1", 2, flag(opennumber)},
+            .steps = join(lit({HideIf{"dark", flag(ph[Ph::roomLit])}, FrameIf{"swichcup1", 2, flag(opennumber)},
                                FrameIf{"boxcupboard", 6, flag(use[2])}}),
-                          {FrameIf{"pat", 2, flag(ph[11])}, FrameIf{"bookcupboard", 2, flag(openbook)},
+                          {FrameIf{"pat", 2, flag(ph[Ph::roomLit])}, FrameIf{"bookcupboard", 2, flag(openbook)},
                          FrameIf{"alamary1", 2, flag(openletter)}, FrameIf{"clueswap", 2, flag(opendevil)},
                          HideIf{"object4", flag(n[4])}, FrameIf{"lights", 3, flag(use[4])},
-                           FrameIf{"lights", 4, flag(ph[11])}, FrameIf{"escapeway", 6, flag(use[3])}})},
-      closeUp("s1", "bg1", {Do{[this] { ph[1] = true; }}}),  // kept: again on every entry
+                           FrameIf{"lights", 4, flag(ph[Ph::roomLit])}, FrameIf{"escapeway", 6, flag(use[3])}})},
+      closeUp("s1", "bg1", {Do{[this] { ph[Ph::paintingSeen] = true; }}}),  // kept: again on every entry
       closeUp("s2", "bg1",
               {Link{.path = "hita1", .to = "s3", .hiddenIf = flag(opennumber)}, FrameIf{"swichcup1", 2, flag(opennumber)},
                Link{.path = "hita4", .to = "s18", .hiddenIf = flag(use[2])}, FrameIf{"boxcupboard", 6, flag(use[2])}}),
       closeUp("s3", "s2", {}),  // the number lock
       closeUp("s4", "bg1",
-              {Link{.path = "hita2", .to = "s5", .hiddenIf = flag(ph[2])}, FrameIf{"switchon", 2, flag(use[1])},
-               FrameIf{"switchon", 3, flag(ph[2])}, FrameIf{"glass", 2, flag(ph[2])},
-               FrameIf{"tubelight", 2, flag(ph[2])}, FrameIf{"alamary1", 2, flag(openletter)}}),
+              {Link{.path = "hita2", .to = "s5", .hiddenIf = flag(ph[Ph::switchOn])}, FrameIf{"switchon", 2, flag(use[1])},
+               FrameIf{"switchon", 3, flag(ph[Ph::switchOn])}, FrameIf{"glass", 2, flag(ph[Ph::switchOn])},
+               FrameIf{"tubelight", 2, flag(ph[Ph::switchOn])}, FrameIf{"alamary1", 2, flag(openletter)}}),
       // kept: the switch's frame 3 once `ph2` can never run, "s5" is not entered again
       closeUp("s5", "s4",
               {UseTarget{"hitobj1"}, HideIf{"hitobj1", flag(use[1])}, FrameIf{"switchon", 2, flag(use[1])},
-               FrameIf{"switchon", 3, flag(ph[2])}}),
+               FrameIf{"switchon", 3, flag(ph[Ph::switchOn])}}),
       closeUp("s6", "s43", {}),  // the letter lock
       closeUp("s43", "bg1",
               join(lit({Link{.path = "hita3", .to = "s6", .hiddenIf = flag(openletter)},
@@ -184,7 +185,7 @@ std::vector<Scene> level9::scenes() {
               {Link{.path = "hita5", .to = "s9", .hiddenIf = flag(opendevil)}, FrameIf{"clueswap", 2, flag(opendevil)}}),
       closeUp("s8", "s43",
               {FrameIf{"alamary1", 2, flag(openletter)}, FrameIf{"switchon", 2, flag(use[1])},
-               FrameIf{"switchon", 3, flag(ph[2])}}),
+               FrameIf{"switchon", 3, flag(ph[Ph::switchOn])}}),
       closeUp("s9", "s7", {}),  // the tile swap
       closeUp("s10", "bg1",
               {Link{.path = "hita6", .to = "s11", .hiddenIf = flag(openbook)}, FrameIf{"bookcupboard", 2, flag(openbook)},
@@ -195,13 +196,14 @@ std::vector<Scene> level9::scenes() {
       closeUp("s15", "s23", {}),  // the ring of tiles
       closeUp("s16", "bg1",
               {UseTarget{"hitobj4"}, HideIf{"hitobj4", flag(use[4])}, FrameIf{"lights", 1, flag(use[4])},
-               FrameIf{"lights.lights1", 3, flag(use[4])}, FrameIf{"lights", 1, flag(ph[11])},
-               FrameIf{"lights.lights1", 4, flag(ph[11])}}),
+               FrameIf{"lights.lights1", 3, flag(use[4])}, FrameIf{"lights", 1, flag(ph[Ph::roomLit])},
+               FrameIf{"lights.lights1", 4, flag(ph[Ph::roomLit])}}),
       closeUp("s17", "s16", {}),
       // kept: backs to the overview, not to "s2"; the key animation's frame 5 can never run again
       closeUp("s18", "bg1",
               {UseTarget{"hitobj2"}, HideIf{"hitobj2", flag(use[2])}, FrameIf{"boxcupboard", 5, flag(use[2])}}),
-      closeUp("s21", "bg1", {Link{.path = "hitb", .to = "s22", .hiddenIf = flag(use[3])}, FrameIf{"escapeway", 6, flag(use[3])}}),
+      closeUp("s21", "bg1",
+              {Link{.path = "hitb", .to = "s22", .hiddenIf = flag(use[3])}, FrameIf{"escapeway", 6, flag(use[3])}}),
       closeUp("s22", "s21",
               {UseTarget{"hitobj3"}, HideIf{"hitobj3", flag(use[3])}, FrameIf{"escapeway", 5, flag(use[3])}}),
       closeUp("s23", "s43", {FrameIf{"alamary1", 2, flag(openletter)}}),
@@ -290,7 +292,7 @@ void level9::closeCluePanel(int K, bool clueRead) {
 void level9::closePanel5() {
   auto box = std::dynamic_pointer_cast<rt::Clip>(find("panel5_mc.keysbox"));
   // kept: the box shuts again, and its lock starts over on the next opening
-  if (ph[10]) {
+  if (ph[Ph::lidOpened]) {
     itemFrame(3, 1);
     if (box) box->gotoAndStop(1);
   }

@@ -53,6 +53,21 @@
 
 namespace room9 {
 
+// The clue and progress flags `ph1`..`ph11`, by what sets them.
+enum class Ph {
+  paintingSeen = 1,  // "s1" entered: the number lock's gate
+  switchOn = 2,      // the light switch pressed: the letter lock's gate
+  cardRead = 3,      // the card's clue: the tile swap's gate
+  noteRead = 4,      // the note's clue: the book cupboard lock's gate
+  bookOpened = 5,    // the book's cover pressed
+  page3Seen = 6,     // the book's frames 3, 5 and 7 shown: the drawer lock's gate
+  page5Seen = 7,
+  page7Seen = 8,
+  scrollRead = 9,    // the scroll's clue: the ring's gate
+  lidOpened = 10,    // the keys box's lid pressed
+  roomLit = 11,      // the bulb switched on: the keys box lock's gate
+};
+
 class level9 : public rooms::Room {
  public:
   level9();
@@ -62,7 +77,7 @@ class level9 : public rooms::Room {
 
   // --- flags (false / 0 when the room is built) -------------------------------
   rooms::FlagFamily<int, 9> n;     // item K taken
-  rooms::FlagFamily<int, 11> ph;   // clues and progress (ph1 "s1" seen .. ph11 the room lit)
+  rooms::FlagFamily<Ph, 11> ph;    // clues and progress
   rooms::FlagFamily<int, 4> use;   // an item used on `hitobj`K
   bool opennumber = false, openletter = false, openbook = false, opencupboard = false, openshadow = false;
   bool opendevil = false, opengap = false;

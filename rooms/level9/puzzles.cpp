@@ -32,23 +32,24 @@ namespace {
 
 using Fit = rooms::Fitting<level9>;
 
-rooms::FlagRef<level9> ph(int k) { return {&level9::ph, k}; }
+rooms::FlagRef<level9> ph(Ph k) { return {&level9::ph, k}; }
 
 // --- the dial locks --------------------------------------------------------------------
 
 using Lock = rooms::LockRow<level9>;
 
 const Lock kLocks[] = {
-    {.cls = "puzzlei1", .dial = rooms::counterDials(4, 10, {0, 9, 6, 3, 5}), .gate = {ph(1)},
+    {.cls = "puzzlei1", .dial = rooms::counterDials(4, 10, {0, 9, 6, 3, 5}), .gate = {ph(Ph::paintingSeen)},
      .solved = &level9::opennumber, .scene = "s2"},
-    {.cls = "puzzlei2", .dial = rooms::counterDials(6, 26, {0, 11, 9, 12, 12, 5, 18}), .gate = {ph(2)},
+    {.cls = "puzzlei2", .dial = rooms::counterDials(6, 26, {0, 11, 9, 12, 12, 5, 18}), .gate = {ph(Ph::switchOn)},
      .solved = &level9::openletter, .scene = "s43"},
-    {.cls = "puzzlei3", .dial = rooms::counterDials(4, 10, {0, 10, 2, 3, 1}), .gate = {ph(4)},
+    {.cls = "puzzlei3", .dial = rooms::counterDials(4, 10, {0, 10, 2, 3, 1}), .gate = {ph(Ph::noteRead)},
      .solved = &level9::openbook, .oneShots = {2}, .scene = "s10"},
-    {.cls = "puzzlei4", .dial = rooms::counterDials(4, 10, {0, 5, 9, 2, 3}), .gate = {ph(6), ph(7), ph(8)},
+    {.cls = "puzzlei4", .dial = rooms::counterDials(4, 10, {0, 5, 9, 2, 3}),
+     .gate = {ph(Ph::page3Seen), ph(Ph::page5Seen), ph(Ph::page7Seen)},
      .solved = &level9::opencupboard, .oneShots = {3}, .scene = "s13"},
     // Inside the keys box: the solve shows the key there and moves no scene.
-    {.cls = "puzzlei5", .dial = rooms::counterDials(4, 4, {0, 3, 2, 1, 4}), .gate = {ph(11)},
+    {.cls = "puzzlei5", .dial = rooms::counterDials(4, 4, {0, 3, 2, 1, 4}), .gate = {ph(Ph::roomLit)},
      .solved = &level9::openshadow, .roomClip = "panel5_mc.keysbox", .roomClipFrame = 3},
 };
 
@@ -214,7 +215,7 @@ class puzzleigap : public Fit {
       if (!slot || slot->currentFrame() != kRingGoal[k]) return;
     }
     auto r = room();
-    if (!r || !r->ph[9]) return;  // kept: the next press after the clue solves it
+    if (!r || !r->ph[Ph::scrollRead]) return;  // kept: the next press after the clue solves it
     unbutton("ballh1", "click_fun1");
     unbutton("ballh2", "click_fun2");
     later(300, [this] { outfun(); });
@@ -278,7 +279,7 @@ class puzzleiswap : public Fit {
       if (!t || t->currentFrame() != k) return;
     }
     auto r = room();
-    if (!r || !r->ph[3]) return;  // kept: the next press after the clue solves it
+    if (!r || !r->ph[Ph::cardRead]) return;  // kept: the next press after the clue solves it
     for (int k = 1; k <= kTiles; ++k) unwire("s" + std::to_string(k), "click_fun");
     // kept: acts only while the swap is still placed; leaving sooner voids the solve
     later(300, [this] {

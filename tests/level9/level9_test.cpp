@@ -20,6 +20,7 @@ namespace {
 using harness::Lines;
 using harness::operator+;
 using room9::level9;
+using room9::Ph;
 
 Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return harness::turnTo(lock, "z", answer); }
 Lines times(int n, const std::string& line) { return Lines(static_cast<std::size_t>(n), line); }
@@ -62,11 +63,11 @@ class Room9 : public harness::RoomTest<level9> {
 TEST_F(Room9, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("closed");
   level9& r = room();
-  for (int k : {1, 2, 4, 6, 7, 8}) r.ph[k] = true;
+  for (Ph k : {Ph::paintingSeen, Ph::switchOn, Ph::noteRead, Ph::page3Seen, Ph::page5Seen, Ph::page7Seen}) r.ph[k] = true;
   r.use[1] = true;
   r.opennumber = r.openletter = r.openbook = r.opendevil = true;
   expectPlayableScenes("open");
-  r.use[2] = r.use[4] = r.ph[11] = r.opengap = r.opencupboard = true;
+  r.use[2] = r.use[4] = r.ph[Ph::roomLit] = r.opengap = r.opencupboard = true;
   expectPlayableScenes("used and lit");
   for (int K : {4, 5, 6, 7, 3}) r.strip().store(K);
   expectPlayableControls("the strip", "room.inventory");
@@ -106,7 +107,7 @@ const BackCase kBackCases[] = {
                                          "press room.hit6", "expect room label s43"}, {"bg1"}},
     {"s18 backs to the overview, not to s2", {}, {"press room.hit2", "press room.hita4", "expect room label s18"},
      {"bg1"}},
-    {"the number lock's solve shows s2, which backs to the overview", [](level9& r) { r.ph[1] = true; },
+    {"the number lock's solve shows s2, which backs to the overview", [](level9& r) { r.ph[Ph::paintingSeen] = true; },
      Lines{"press room.hit2", "press room.hita1", "wait 300"} + turnTo("room.@puzzlei1", {9, 6, 3, 5}) +
          Lines{"wait 300", "expect room label s2"},
      {"bg1"}},
@@ -120,7 +121,7 @@ const BackCase kBackCases[] = {
     {"the ring backs to the back panel", [](level9& r) { r.openletter = true; },
      {"press room.hit5", "press room.alamary1.zooms", "press room.alamary1.zoompuzz", "expect room label s15"},
      {"s23", "s43", "bg1"}},
-    {"the lit bulb's close-up backs to the fitting", [](level9& r) { r.use[4] = r.ph[11] = true; },
+    {"the lit bulb's close-up backs to the fitting", [](level9& r) { r.use[4] = r.ph[Ph::roomLit] = true; },
      {"press room.hit10", "press room.lights.lights1.ltzoom", "expect room label s17"}, {"s16", "bg1"}},
 };
 
@@ -152,8 +153,8 @@ TEST_F(Room9, HotspotsTakePressesUnderTheDarknessUntilTheRoomIsLit) {
   // Strict play fails a press that the darkness would take.
   ASSERT_TRUE(play({"expect room.dark visible", "press room.hit10", "expect room label s16", "press room.backbtn",
                     "press room.hit1", "expect room label s1", "press room.backbtn"}));
-  EXPECT_TRUE(room().ph[1]);
-  room().use[4] = room().ph[11] = true;
+  EXPECT_TRUE(room().ph[Ph::paintingSeen]);
+  room().use[4] = room().ph[Ph::roomLit] = true;
   ASSERT_TRUE(play({"press room.hit1", "press room.backbtn", "expect room.dark hidden", "expect room.pat frame 2",
                     "expect room.lights frame 4"}));
 }
@@ -226,28 +227,29 @@ struct LockCase {
 };
 
 const LockCase kLocks[] = {
-    {"number lock", {}, [](level9& r) { r.ph[1] = true; }, {"press room.hit2", "press room.hita1", "wait 300"},
+    {"number lock", {}, [](level9& r) { r.ph[Ph::paintingSeen] = true; },
+     {"press room.hit2", "press room.hita1", "wait 300"},
      turnTo("room.@puzzlei1", {9, 6, 3, 5}), times(10, "press room.@puzzlei1.z1"), {"press room.backbtn"},
      [](level9& r) { return r.opennumber; },
      {"expect room label s2", "expect room.hita1 hidden", "expect room.swichcup1 frame 2"}},
-    {"letter lock", {}, [](level9& r) { r.ph[2] = true; }, {"press room.hit5", "press room.hita3", "wait 300"},
+    {"letter lock", {}, [](level9& r) { r.ph[Ph::switchOn] = true; }, {"press room.hit5", "press room.hita3", "wait 300"},
      turnTo("room.@puzzlei2", {11, 9, 12, 12, 5, 18}), times(26, "press room.@puzzlei2.z3"), {"press room.backbtn"},
      [](level9& r) { return r.openletter; }, {"expect room label s43", "expect room.alamary1 frame 2"}},
-    {"book cupboard lock", [](level9& r) { r.strip().store(5); }, [](level9& r) { r.ph[4] = true; },
+    {"book cupboard lock", [](level9& r) { r.strip().store(5); }, [](level9& r) { r.ph[Ph::noteRead] = true; },
      {"press room.hit8", "press room.hita6", "wait 300"}, turnTo("room.@puzzlei3", {10, 2, 3, 1}),
      times(10, "press room.@puzzlei3.z2"), {"press room.backbtn"}, [](level9& r) { return r.openbook; },
      {"expect room label s10", "expect room.bookcupboard frame 2", "expect room.inventory.obj5 hidden"}},
     {"drawer lock",
      [](level9& r) {
        r.strip().store(6);
-       r.openletter = r.ph[6] = r.ph[7] = true;
+       r.openletter = r.ph[Ph::page3Seen] = r.ph[Ph::page5Seen] = true;
      },
-     [](level9& r) { r.ph[8] = true; },
+     [](level9& r) { r.ph[Ph::page7Seen] = true; },
      {"press room.hit5", "press room.alamary1.zoomcup", "press room.alamary1.zoomcups", "wait 300"},
      turnTo("room.@puzzlei4", {5, 9, 2, 3}), times(10, "press room.@puzzlei4.z4"), {"press room.backbtn"},
      [](level9& r) { return r.opencupboard; },
      {"expect room label s13", "expect room.alamary1.drawers frame 2", "expect room.inventory.obj6 hidden"}},
-    {"keys box lock", [](level9& r) { r.strip().store(3); }, [](level9& r) { r.ph[11] = true; },
+    {"keys box lock", [](level9& r) { r.strip().store(3); }, [](level9& r) { r.ph[Ph::roomLit] = true; },
      {"press room.inventory.obj3", "wait 500", "press room.panel5_mc.keysbox.symbox", "wait 300"},
      turnTo("room.panel5_mc.keysbox.@puzzlei5", {3, 2, 1, 4}), times(4, "press room.panel5_mc.keysbox.@puzzlei5.z4"),
      {"click room.panel5_mc.close5"}, [](level9& r) { return r.openshadow; },
@@ -297,7 +299,7 @@ TEST_F(Room9, ALetterDialStepsFrom26To1) {
 
 TEST_F(Room9, KeysBoxClosedBeforeItsLockIsSolvedShutsAgain) {
   room().strip().store(3);
-  room().ph[11] = true;
+  room().ph[Ph::roomLit] = true;
   ASSERT_TRUE(play({"press room.inventory.obj3", "wait 500", "press room.panel5_mc.keysbox.symbox", "wait 300",
                     "press room.panel5_mc.keysbox.@puzzlei5.z1", "expect room.panel5_mc.keysbox.@puzzlei5.z1 frame 2",
                     "click room.panel5_mc.close5", "wait 500", "expect room.panel5_mc.keysbox frame 1",
@@ -305,13 +307,13 @@ TEST_F(Room9, KeysBoxClosedBeforeItsLockIsSolvedShutsAgain) {
                     "press room.inventory.obj3", "wait 500", "expect room.panel5_mc.keysbox frame 1",
                     "press room.panel5_mc.keysbox.symbox",  // the lid is needed again
                     "expect room.panel5_mc.keysbox.@puzzlei5.z1 frame 1"}));
-  EXPECT_TRUE(room().ph[10]);
+  EXPECT_TRUE(room().ph[Ph::lidOpened]);
   EXPECT_FALSE(room().openshadow);
 }
 
 TEST_F(Room9, KeyTakenTheCloseLetsTheKeysBoxGoOnce) {
   room().strip().store(3);
-  room().ph[11] = true;
+  room().ph[Ph::roomLit] = true;
   ASSERT_TRUE(play(Lines{"press room.inventory.obj3", "wait 500", "press room.panel5_mc.keysbox.symbox", "wait 300"} +
                    turnTo("room.panel5_mc.keysbox.@puzzlei5", {3, 2, 1, 4}) +
                    Lines{"wait 300", "press room.panel5_mc.keysbox.object9", "expect room.inventory.obj9 y 85.7",
@@ -364,7 +366,7 @@ TEST_F(Room9, RingAtItsGoalSolvesOnTheFirstPressAfterTheClue) {
   setFrames("@puzzleigap", 20, [](int k) { return kRingGoal[static_cast<std::size_t>(k)]; });
   ASSERT_TRUE(play({kStep, "wait 300", "expect room label s15"}));  // the clue unread: stays open
   EXPECT_FALSE(room().opengap);
-  room().ph[9] = true;
+  room().ph[Ph::scrollRead] = true;
   room().strip().store(7);  // the scroll, which the solve lets go
   ASSERT_TRUE(play({kStep}));
   EXPECT_EQ(adRequests(), 0) << "the ring asks for its advert only in its follow-up";
@@ -376,7 +378,7 @@ TEST_F(Room9, RingAtItsGoalSolvesOnTheFirstPressAfterTheClue) {
 }
 
 TEST_F(Room9, RingLeftWithin300msOfItsSolveStaysShutAndStartsOver) {
-  room().ph[9] = true;
+  room().ph[Ph::scrollRead] = true;
   ASSERT_TRUE(show("s15"));
   setFrames("@puzzleigap", 20, [](int k) { return kRingGoal[static_cast<std::size_t>(k)]; });
   ASSERT_TRUE(play({kStep, "press room.backbtn", "wait 300"}));
@@ -440,13 +442,13 @@ TEST_F(Room9, SwapAtItsGoalSolvesOnThePressAfterTheClue) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(enterRoom());
     room().strip().store(4);  // the card, which the solve lets go
-    room().ph[3] = c.clueFirst;
+    room().ph[Ph::cardRead] = c.clueFirst;
     ASSERT_TRUE(play({"press room.hit7", "press room.hita5", "wait 0"}));
     setFrames("@puzzleiswap", 9, [](int k) { return k; });  // the tiles set by the test
     if (!c.clueFirst) {
       ASSERT_TRUE(play({"press room.@puzzleiswap.s4", "wait 300", "expect room label s9"}));
       EXPECT_EQ(adRequests(), 0);
-      room().ph[3] = true;
+      room().ph[Ph::cardRead] = true;
     }
     ASSERT_TRUE(play({"press room.@puzzleiswap.s4"}));
     EXPECT_EQ(adRequests(), 1) << "asked for at once";
@@ -502,17 +504,18 @@ TEST_F(Room9, BookPagesSetTheDrawerLockGateAndKeepTheirPage) {
                     "press " + book + ".book3", "click room.panel3_mc.close3", "wait 500",
                     "expect room.inventory.obj6 frame 2", "press room.inventory.obj6", "wait 500",
                     "expect " + book + " frame 4"}));  // the book keeps its page between openings
-  EXPECT_FALSE(room().ph[7]);
+  EXPECT_FALSE(room().ph[Ph::page5Seen]);
   ASSERT_TRUE(play({"press " + book + ".book4", "press " + book + ".book5", "press " + book + ".book6",
                     "expect " + book + " frame 7", "press " + book + ".book7", "expect " + book + " frame 2"}));
-  for (int k = 5; k <= 8; ++k) EXPECT_TRUE(room().ph[k]) << "ph" << k;
+  for (Ph k : {Ph::bookOpened, Ph::page3Seen, Ph::page5Seen, Ph::page7Seen})
+    EXPECT_TRUE(room().ph[k]) << "ph" << static_cast<int>(k);
 }
 
 // --- the drawers with the gap still shut ------------------------------------------------------------
 
 TEST_F(Room9, DrawerLockSolvedWithTheGapShutOffersItem2OnFrame2) {
   level9& r = room();
-  r.openletter = r.ph[6] = r.ph[7] = r.ph[8] = true;
+  r.openletter = r.ph[Ph::page3Seen] = r.ph[Ph::page5Seen] = r.ph[Ph::page7Seen] = true;
   r.strip().store(6);
   ASSERT_TRUE(play(Lines{"press room.hit5", "press room.alamary1.zoomcup", "press room.alamary1.zoomcups", "wait 300"} +
                    turnTo("room.@puzzlei4", {5, 9, 2, 3}) +
