@@ -250,14 +250,9 @@ rooms::UseRow level9::useRow() {
                      }});
   }
   auto panel = [](int k, int item, std::function<void()> closeSteps) {
-    const std::string s = std::to_string(k);
-    return rooms::PanelSpec{.item = item,
-                            .panel = "panel" + s + "_mc",
-                            .closeButton = "close" + s,
-                            .closeEvent = rt::EventType::Click,
-                            .closeKey = "close" + s + "func",
-                            .openStart = kPanelStart,
-                            .closeSteps = std::move(closeSteps)};
+    rooms::PanelSpec p = rooms::numberedPanel(k, item, std::move(closeSteps));
+    p.openStart = kPanelStart;
+    return p;
   };
   std::vector<rooms::PanelSpec> panels;
   for (int k = 1; k <= 4; ++k) {
