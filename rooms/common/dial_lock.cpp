@@ -7,7 +7,7 @@
 
 namespace rooms {
 
-DialLock::DialLock(rt::Clip& owner, RowD row) : owner_(owner), row_(std::move(row)) {}
+DialLock::DialLock(rt::Clip& owner, DialRow row) : owner_(owner), row_(std::move(row)) {}
 
 DialLock::~DialLock() = default;
 

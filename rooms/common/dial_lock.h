@@ -29,7 +29,7 @@ enum class DialMode {
 
 enum class OnSolve { DisarmAll, CursorOnly, KeepArmed };
 
-struct RowD {
+struct DialRow {
   std::string holderPath{};  // clip holding the dials, below the owner ("": the owner)
   std::string dialPrefix = "z";
   int dials = 4;
@@ -53,12 +53,12 @@ struct RowD {
 
 class DialLock {
  public:
-  DialLock(rt::Clip& owner, RowD row);
+  DialLock(rt::Clip& owner, DialRow row);
   ~DialLock();
   DialLock(const DialLock&) = delete;
   DialLock& operator=(const DialLock&) = delete;
 
-  const RowD& row() const { return row_; }
+  const DialRow& row() const { return row_; }
 
   // Building: sets the arming timer (a negative delay arms nothing).
   void start();
@@ -92,7 +92,7 @@ class DialLock {
   void gateLater();
 
   rt::Clip& owner_;
-  RowD row_;
+  DialRow row_;
   bool armed_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -1,6 +1,7 @@
 #include "rooms/common/scene_nav.h"
 
 #include "rooms/common/clip_timer.h"
+#include "rooms/common/inventory_strip.h"
 #include "rooms/common/room_access.h"
 #include "runtime/log.h"
 #include "runtime/names.h"
@@ -8,7 +9,7 @@
 
 namespace rooms {
 
-SceneNav::SceneNav(rt::Clip& room, RowA row) : room_(room), row_(std::move(row)) {
+SceneNav::SceneNav(rt::Clip& room, SceneRow row) : room_(room), row_(std::move(row)) {
   startGuard_ = row_.startGuard ? row_.startGuard : &ownGuard_;
   for (std::size_t i = 0; i < row_.scenes.size(); ++i) {
     const Scene& s = row_.scenes[i];
@@ -89,6 +90,22 @@ void SceneNav::applySteps(const std::vector<Step>& steps) {
         continue;
       }
       if (f->cond()) std::static_pointer_cast<rt::Clip>(obj)->gotoAndStop(f->frame);
+    } else if (auto* l = std::get_if<Link>(&step)) {
+      auto obj = at(l->path, "link");
+      if (!obj) continue;
+      obj->buttonMode = true;
+      obj->on(rt::EventType::Press, l->key.empty() ? obj->name + "fun" : l->key, link(l->to));
+      if (l->hiddenIf()) obj->visible = false;
+    } else if (auto* o = std::get_if<Offer>(&step)) {
+      auto obj = at(o->path, "offer");
+      if (!obj) continue;
+      if (!row_.strip) {
+        rt::log("scene step offer: the row names no strip; \"" + o->path + "\" skipped");
+        continue;
+      }
+      obj->buttonMode = true;
+      obj->on(rt::EventType::Press, row_.strip->row().pickupKey, [strip = row_.strip](const rt::Event& e) { strip->pickup(e); });
+      if (row_.strip->taken(o->item)) obj->visible = false;
     } else if (auto* d = std::get_if<Do>(&step)) {
       if (d->fn) d->fn();
     }

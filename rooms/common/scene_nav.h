@@ -37,10 +37,20 @@ struct FrameIf {  // move a clip to a frame while the condition holds
   int frame = 1;
   Cond cond{};
 };
+struct Link {  // a scene link: hand cursor, a press shows `to`; hidden while `hiddenIf` holds
+  std::string path{};
+  std::string to{};
+  Cond hiddenIf = Cond([] { return false; });
+  std::string key{};  // "": `<last name of path>fun`
+};
+struct Offer {  // a pickup of item `item`: the strip's pickup handler, hidden once taken
+  std::string path{};
+  int item = 0;
+};
 struct Do {  // an odd step
   std::function<void()> fn{};
 };
-using Step = std::variant<Wire, HideIf, FrameIf, Do>;
+using Step = std::variant<Wire, HideIf, FrameIf, Link, Offer, Do>;
 
 enum class SceneKind {
   CloseUp,   // push the back target, wire the back button, the steps
@@ -60,8 +70,11 @@ enum class BackWiring { ByCloseUps, ByOverview };
 enum class StartWhen { FirstStep, Timer };
 enum class EndOrder { ShellCallsFirst, ChainFirst };
 
-struct RowA {
+class InventoryStrip;
+
+struct SceneRow {
   int level = 0;  // room timer `tId<level>` on `timerFunc<level>`, `scoreFunc<level>`
+  InventoryStrip* strip = nullptr;  // the room's strip, for Offer steps
   std::string overview = "bg1";
   std::vector<Scene> scenes{};
 
@@ -114,15 +127,15 @@ class SceneNav {
  public:
   // Installs the frame scripts of the row's scenes on `room`; call it at the end
   // of the room's constructor.
-  SceneNav(rt::Clip& room, RowA row);
+  SceneNav(rt::Clip& room, SceneRow row);
   SceneNav(const SceneNav&) = delete;
   SceneNav& operator=(const SceneNav&) = delete;
 
-  const RowA& row() const { return row_; }
+  const SceneRow& row() const { return row_; }
 
   // Moves the room to a label and stops there.
   void showScene(const std::string& label);
-  // A handler that shows a fixed label (scene links).
+  // A handler that shows a fixed label (for links that are no scene-table step).
   rt::Handler link(const std::string& label);
 
   // Hotspot press: the number after the prefix picks the table's label.
@@ -167,7 +180,7 @@ class SceneNav {
   std::shared_ptr<rt::DisplayObject> at(const std::string& path, const char* what);
 
   rt::Clip& room_;
-  RowA row_;
+  SceneRow row_;
   bool ownGuard_ = false;
   bool* startGuard_ = nullptr;
   int missed_ = 0;
