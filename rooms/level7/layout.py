@@ -95,7 +95,7 @@ define("Dress_1582", 9, [0, 0, 260, 380], fill=DRESS, captions=DRESS_STATES,
        children=[put(f"hitstobj{k}", x=20 + 40 * (k - 3), y=330, w=30, h=30, fill=DRESS, **shown)
                  for k in range(3, 9)])
 define("level7_suit", 9, [0, 0, 160, 240], fill=DRESS, captions=DRESS_STATES)
-define("level7_suit_copy", 1, [0, 0, 60, 80], fill=DRESS,
+define("level7_suit_copy", 1, [0, 0, 60, 80], fill=DRESS, caption="dress",
        children=[put("dress", "level7_suit", scale=0.35, **shown)])
 HAIR_STATES = {1: "tangled hair", 2: "washing", 3: "rinsing", 4: "clean hair"}
 
@@ -113,7 +113,7 @@ hair_spot("tiessu_1526", "wig", 1)
 hair_spot("WashBasion_1515", "basin", 2, "hitstobj10")
 hair_spot("wash_1511", "tub", 3, "hitstobj11")
 for n, what in ((1, "wig"), (2, "basin"), (3, "tub")):
-    define(f"level7_hair{n}_copy", 4, [0, 0, 50, 40], fill=WATER, captions={1: what, 4: f"{what} (clean)"})
+    define(f"level7_hair{n}_copy", 4, [0, 0, 90, 40], fill=WATER, captions={1: what, 4: f"{what} (clean)"})
 
 # --- the panel content, the key clue, the bulb ------------------------------------------------------
 CONTENT = {1: "music box (closed)"} | {f: "the key turns" for f in range(2, 9)} | {9: "music box, wound"} | \
@@ -161,12 +161,12 @@ define("Toilet_1577", 3, [0, 0, 260, 300], fill="#eeeeee",
 define("Symbol9copy14_1703", 4, [0, 0, 240, 360], fill="#783f04",
        captions={1: "exit door (locked)", 2: "the key turns", 3: "the door opens", 4: "exit door (open)"})
 define("gtrey_1568", 5, [0, 0, 60, 80], fill="#783f04", captions={1: "exit door", 5: "exit door (open)"})
-define("level7_dub", 1, [0, 0, 60, 60], fill="#eeeeee",
+define("level7_dub", 1, [0, 0, 60, 60], fill="#eeeeee", caption="cabinet",
        children=[put("dub1", "level7_dub1", **shown)])
 define("level7_dub1", 3, [0, 0, 60, 60], fill="#eeeeee", captions={1: "cabinet", 2: "cabinet (open)", 3: "grid done"})
 define("hhh_1646", 2, [0, 0, 400, 300], fill="#b6d7a8", captions={1: "picture, front", 2: "picture, back"},
-       children=[put("zs2", span=1, x=130, y=220, w=140, h=55, fill=LINK, caption="turn over"),
-                 put("zs3", span=2, x=130, y=220, w=140, h=55, fill=LINK, caption="turn back")])
+       children=[put("zs2", span=1, x=130, y=220, w=140, h=55, fill=LINK, caption="picture's back"),
+                 put("zs3", span=2, x=130, y=220, w=140, h=55, fill=LINK, caption="picture's front")])
 define("level7_cell", 2, [0, 0, 60, 60], fill=DARK, fills={2: LIT}, captions={1: "dark cell", 2: "lit cell"})
 define("puzzle8", 3, [0, 0, 460, 460], fill="#222222", captions={1: "light grid", 3: "light grid (done)"},
        children=[put("ikNode_1", x=0, y=0, w=10, h=10, fill="#222222", **shown)] +
@@ -239,13 +239,13 @@ def copy(name_, cls, n, dx=110, dy=50, **kw):
 
 scene(2, "the dressing room",
       *hotspots(20, 20, 15, 188, 122, 5, PLACES, w=176, h=110, fill=LINK),
-      *[put(f"thing{k}", x=inside(k, 10, 70)[0], y=inside(k, 10, 70)[1], w=30, h=30, fill=colour(k),
+      *[put(f"thing{k}", x=inside(k, 10, 70)[0], y=inside(k, 10, 70)[1], w=70, h=30, fill=colour(k),
             caption=name(k), **shown) for k in range(1, 9)],
-      copy("hair2bg", "level7_hair2_copy", 2),
+      copy("hair2bg", "level7_hair2_copy", 2, dx=80),
       copy("suit", "level7_suit_copy", 9, dy=20),
       copy("puz1bg", "level7_copy2", 10),
-      copy("hair1bg", "level7_hair1_copy", 11),
-      copy("hair3bg", "level7_hair3_copy", 12),
+      copy("hair1bg", "level7_hair1_copy", 11, dx=80),
+      copy("hair3bg", "level7_hair3_copy", 12, dx=80),
       copy("puz2bg", "level7_copy2", 13),
       copy("dub", "level7_dub", 14, dy=40),
       copy("toypuzbg", "level7_copy2", 15),
