@@ -1,9 +1,9 @@
-// The dial lock (row D): D dials of F faces; a press turns one dial to its next
-// face, and after every press the lock compares the dials with its answer under
-// the compare mode. A solved lock stops taking presses, asks for an advert and
-// runs its follow-up after a delay. A lock class is a small clip that owns one
-// DialLock and forwards its own names (`buttonfunc`, `click_fun1`, `out1fun1`);
-// the locks of rooms 4 and 5 are owned by the room, with the dials in a scene clip.
+// The dial lock (its DialRow): a number of dials, each showing one of its faces;
+// a press turns one dial to its next face, and after every press the lock
+// compares the dials with its answer under the compare mode. A solved lock
+// stops taking presses, asks for an advert and runs its follow-up after a
+// delay. A lock of its own class is a rooms::LockClip (lock_clip.h); the locks
+// of rooms 4 and 5 are owned by the room, with the dials in a scene clip.
 #pragma once
 
 #include <functional>

@@ -52,7 +52,7 @@ class FlagFamily {
 template <class R>
 class FlagRef {
  public:
-  FlagRef() noexcept {}  // NOLINT: user-provided, or GCC 12 stumbles over rows with default members
+  FlagRef() noexcept {}    // NOLINT: user-provided, or GCC 12 stumbles over rows with default members
   FlagRef(bool R::*field)  // NOLINT: a field names its flag
       : in_([field](R& room) { return &(room.*field); }) {}
   template <class Family>

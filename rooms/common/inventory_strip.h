@@ -1,8 +1,9 @@
-// The inventory strip and its pager (row B): slots `pos1`.. with `free` and the
-// item field, items `obj1`.. with `id`, the slot field and `pressed`, all kept in
-// the objects' vars under the row's names. Items stay packed from slot 1 in
-// pickup order; compaction closes the gap a release leaves. The room owns one
-// InventoryStrip and forwards its own names (`addfun`, `move_inv`, ...).
+// The inventory strip and its pager (its StripRow): slots `pos1`.. with `free`
+// and the item field, items `obj1`.. with `id`, the slot field and `pressed`,
+// all kept in the objects' vars under the row's names. Items stay packed from
+// slot 1 in pickup order; compaction closes the gap a release leaves. The room
+// (rooms::Room) owns one; the room's own names for its calls are the
+// row's keys (`addfun`, `movenext_inv`) or the room's published methods (`move_inv`).
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // Selecting items, using them on targets, one-shot releases and item panels
-// (row C). Works on the room's InventoryStrip. The room owns one ItemUse and
-// forwards its own names (`selectfn`, `hitfunction`, `stagefix`, `freefun1`).
+// (its UseRow). Works on the room's InventoryStrip. The room (rooms::Room) owns
+// one; its names are the row's keys (`selectfn`, `hitfunction`) or the room's
+// published methods (`stagefix`, `freefun1`).
 #pragma once
 
 #include <functional>

@@ -33,16 +33,16 @@ enum class SolvedBy {
 template <class R>
 struct LockRow {
   std::string cls{};
-  DialRow dial{};  // its gate, armWhile and followUp are set from the fields below
+  DialRow dial{};           // its gate, armWhile and followUp are set from the fields below
   List<FlagRef<R>> gate{};  // every flag must hold; empty: no gate
-  FlagRef<R> solved{};             // the lock's solve flag
+  FlagRef<R> solved{};      // the lock's solve flag
   SolvedBy solvedBy = SolvedBy::FollowUp;
-  bool armsOnlyUnsolved = false;   // the arming is skipped while `solved` holds
-  List<int> oneShots{};     // the room's one-shot releases to call (`freefun<n>`)
-  std::string roomClip{};          // a clip of the room (a path) moved to `roomClipFrame`
+  bool armsOnlyUnsolved = false;  // the arming is skipped while `solved` holds
+  List<int> oneShots{};           // the room's one-shot releases to call (`freefun<n>`)
+  std::string roomClip{};         // a clip of the room (a path) moved to `roomClipFrame`
   int roomClipFrame = 0;
-  std::string scene{};  // shown last by the room
-  int solvedFrame = 0;  // the follow-up shows this frame of the lock; its script offers `prize`
+  std::string scene{};        // shown last by the room
+  int solvedFrame = 0;        // the follow-up shows this frame of the lock; its script offers `prize`
   bool solvedAtOnce = false;  // frame 1 shows the solved frame at once while solved
   std::optional<Pickup<R>> prize{};
   std::function<void(Fitting<R>& self, R& room)> followUp{};  // the row's own follow-up steps

@@ -1,6 +1,6 @@
-// Scenes, navigation, start routine and end chain of a room (row A). The room
-// owns one SceneNav, fills its row in its constructor and keeps its own member
-// names as one-line forwarders (`void level8::startGame() { nav_.startRoutine(); }`).
+// Scenes, navigation, start routine and end chain of a room (its SceneRow). The
+// room (rooms::Room) owns one; its names are the row's keys (`hitfun`, `backfun`)
+// or the room's published methods (`{"startGame", [this] { nav().startRoutine(); }}`).
 //
 // A scene's table is data: its entries run in order on every entry, so when two
 // touch the same clip the later one wins; an entry naming a clip the scene lacks
@@ -47,10 +47,13 @@ struct Offer {  // a pickup of item `item`: the strip's pickup handler, hidden o
   std::string path{};
   int item = 0;
 };
+struct UseTarget {  // a use target: the room's use handler under its key
+  std::string path{};
+};
 struct Do {  // an odd step
   std::function<void()> fn{};
 };
-using Step = std::variant<Wire, HideIf, FrameIf, Link, Offer, Do>;
+using Step = std::variant<Wire, HideIf, FrameIf, Link, Offer, UseTarget, Do>;
 
 enum class SceneKind {
   CloseUp,   // push the back target, wire the back button, the steps
@@ -71,10 +74,12 @@ enum class StartWhen { FirstStep, Timer };
 enum class EndOrder { ShellCallsFirst, ChainFirst };
 
 class InventoryStrip;
+class ItemUse;
 
 struct SceneRow {
   int level = 0;  // room timer `tId<level>` on `timerFunc<level>`, `scoreFunc<level>`
-  InventoryStrip* strip = nullptr;  // the room's strip, for Offer steps
+  InventoryStrip* strip = nullptr;  // the room's strip, for Offer steps (rooms::Room sets it)
+  ItemUse* use = nullptr;           // the room's item use, for UseTarget steps (rooms::Room sets it)
   std::string overview = "bg1";
   std::vector<Scene> scenes{};
 
@@ -178,6 +183,8 @@ class SceneNav {
   void wireBack();
   void startTimer();
   std::shared_ptr<rt::DisplayObject> at(const std::string& path, const char* what);
+  static void press(rt::DisplayObject& obj, const std::string& key, rt::Handler fn);
+  static std::shared_ptr<rt::DisplayObject> missingFamily(const std::string& path, const char* family);
 
   rt::Clip& room_;
   SceneRow row_;
@@ -185,5 +192,23 @@ class SceneNav {
   bool* startGuard_ = nullptr;
   int missed_ = 0;
 };
+
+// The vocabulary of a scene table, for `using namespace rooms::steps;` in a room's file.
+namespace steps {
+using rooms::above;
+using rooms::all;
+using rooms::any;
+using rooms::Do;
+using rooms::flag;
+using rooms::FrameIf;
+using rooms::HideIf;
+using rooms::Link;
+using rooms::Offer;
+using rooms::Scene;
+using rooms::SceneKind;
+using rooms::Step;
+using rooms::UseTarget;
+using rooms::Wire;
+}  // namespace steps
 
 }  // namespace rooms

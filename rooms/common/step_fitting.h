@@ -23,9 +23,9 @@ struct StepRow {
   int needs = 0;         // the item the target takes; 0: none
   // The room's side of taking `needs` (its selection and release rules); false: the press does nothing.
   bool (*takes)(R& room, int item) = nullptr;
-  int stepMs = 300;        // each frame from 2 to the last but one goes on after this
-  bool hidesBack = false;  // the room's back button is hidden from the press until the last frame
-  FlagRef<R> done{};       // set on the last frame
+  int stepMs = 300;                   // each frame from 2 to the last but one goes on after this
+  bool hidesBack = false;             // the room's back button is hidden from the press until the last frame
+  FlagRef<R> done{};                  // set on the last frame
   std::optional<Pickup<R>> pickup{};  // offered on the last frame
   std::function<void(Fitting<R>& self, R& room)> atLast{};  // the row's own last-frame steps
 };

@@ -14,16 +14,7 @@ namespace room1 {
 
 namespace {
 
-using rooms::Do;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Link;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Step;
-using rooms::Wire;
+using namespace rooms::steps;
 
 constexpr int kSlots = 15;
 constexpr int kItems = 17;
@@ -37,16 +28,16 @@ std::vector<std::string> hotspotTable() {
 
 }  // namespace
 
-level1::level1() : rt::Clip("level1"), strip_(*this, stripRow()), use_(*this, strip_, useRow()), nav_(*this, sceneRow()) {
+level1::level1() : rooms::Room("level1") {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
-// --- row A: scenes, start and end --------------------------------------------------
+// --- scenes, start and end ----------------------------------------------------------------
 
 rooms::SceneRow level1::sceneRow() {
   return {
       .level = 1,
-      .strip = &strip_,
       .overview = "pg1",
       .scenes = scenes(),
       .hotspots = 20,
@@ -62,10 +53,10 @@ rooms::SceneRow level1::sceneRow() {
       // already shown changes nothing.
       .beforeBackPop =
           [this] {
-            if (currentLabel() == "end") nav_.backArray.push_back("end");
+            if (currentLabel() == "end") nav().backArray.push_back("end");
           },
       .announce = true,  // `pgappFunc`
-      .wirePager = [this] { strip_.wirePager(); },
+      .wirePager = [this] { strip().wirePager(); },
       .startWhen = rooms::StartWhen::FirstStep,
       .startGuard = &gamestart,
       .hideOphideEveryCall = false,  // kept: only the first start routine hides `ophide`
@@ -169,19 +160,19 @@ std::vector<Scene> level1::scenes() {
       closeUp("s20", {FrameIf{"ac_mc", 3, flag(ph[Ph::airVentDone])}}),
       closeUp("s21", std::move(s21)),
       closeUp("s22", std::move(s22), "s21"),
-      Scene{.label = "end", .kind = SceneKind::Plain, .steps = {Do{[this] { nav_.runEnd(); }}}},
+      Scene{.label = "end", .kind = SceneKind::Plain, .steps = {Do{[this] { nav().runEnd(); }}}},
   };
 }
 
 void level1::startOnce() {
-  use_.prepare();  // hides the backdrop `panel_mc`, arms the items' presses
+  itemUse().prepare();  // hides the backdrop `panel_mc`, arms the items' presses
   if (auto placeholder = child("invent_mc")) placeholder->visible = false;
   if (!ini) {
-    strip_.recordHomes();
+    strip().recordHomes();
     ini = true;
   }
   for (int K = 1; K <= kItems; ++K) {
-    auto item = strip_.item(K);
+    auto item = strip().item(K);
     if (!item) continue;
     item->on(rt::EventType::Over, "zoomin", [this](const rt::Event& e) { zoomin(e); });
     // Mended: pointer-out is wired with pointer-over, or an item stays at 1.1.
@@ -202,14 +193,14 @@ rooms::StripRow level1::stripRow() {
   for (int K = 1; K <= kItems; ++K) taken[static_cast<std::size_t>(K)] = &n[K];
   // The next button follows slot 6, in the slot search and in every compaction pass.
   auto slot6Empty = [this] {
-    if (strip_.slotTaken(6)) return;
-    strip_.nextOff();
+    if (strip().slotTaken(6)) return;
+    strip().nextOff();
     m2 = true;
   };
   auto slot6Taken = [this] {
-    if (!strip_.slotTaken(6)) return;
+    if (!strip().slotTaken(6)) return;
     m2 = false;
-    if (!m1) strip_.nextOn();
+    if (!m1) strip().nextOn();
   };
   return {
       .strip = "inventory",
@@ -233,18 +224,18 @@ rooms::StripRow level1::stripRow() {
               // kept: forward always turns the next button off, so only pages 0 and 1 exist
               .forwardLooks =
                   [this](int) {
-                    strip_.setPrev(true, 0);
-                    strip_.nextOff();
+                    strip().setPrev(true, 0);
+                    strip().nextOff();
                     m1 = true;
                   },
               // kept: the back press parks nothing and leaves markers 16-20 where they are
               .backLooks =
                   [this](int) {
-                    strip_.setPrev(false, 0.58);
+                    strip().setPrev(false, 0.58);
                     if (m2)
-                      strip_.nextOff();
+                      strip().nextOff();
                     else
-                      strip_.nextOn();
+                      strip().nextOn();
                     m1 = false;
                   },
           },
@@ -317,8 +308,8 @@ void level1::moveinventory() {
     if (!mi[K] || (K == 1 && !mi1m)) continue;
     // Mended: a request for an item that has left the strip would empty the
     // slot that compaction gave to another item.
-    if (strip_.holds(K))
-      strip_.release(K);
+    if (strip().holds(K))
+      strip().release(K);
     else
       rt::log("level1: release of item " + std::to_string(K) + " asked again; it has left the strip");
     mi[K] = false;  // item 1: `mi1m` stays set
@@ -327,7 +318,7 @@ void level1::moveinventory() {
 
 void level1::closeSteps() {
   auto box = find("panel1_mc.box");
-  auto item = strip_.holds(12) ? strip_.item(12) : nullptr;
+  auto item = strip().holds(12) ? strip().item(12) : nullptr;
   if (!ph[Ph::boxLockSolved] && h[12]) {
     if (item) item->visible = true;  // kept: still drawn as selected
     if (auto* lock = dynamic_cast<rooms::LockClip<level1>*>(box.get())) lock->lock().reset();
@@ -357,19 +348,19 @@ void level1::publish() {
                             {"m1", m1},
                             {"m2", m2},
                             {"space", space},
-                            {"scount1", strip_.page},
-                            {"scount2", strip_.shift},
-                            {"scount3", strip_.backShift},
-                            {"initfunction1", [this] { nav_.startRoutine(); }},
-                            {"fun1", [this] { nav_.wireHotspots(); }},
-                            {"back1func", [this] { nav_.backNow(); }},
+                            {"scount1", strip().page},
+                            {"scount2", strip().shift},
+                            {"scount3", strip().backShift},
+                            {"initfunction1", [this] { nav().startRoutine(); }},
+                            {"fun1", [this] { nav().wireHotspots(); }},
+                            {"back1func", [this] { nav().backNow(); }},
                             {"finalfun", [this] { finalfun(); }},
                             {"prfun", [this] { prfun(); }},
-                            {"tweeningFunc1", [this] { nav_.endChain(); }},
-                            {"finalTweeingFn12", [this] { nav_.endChainMiddle(); }},
-                            {"finish1stLevel", [this] { nav_.endChainFinish(); }},
+                            {"tweeningFunc1", [this] { nav().endChain(); }},
+                            {"finalTweeingFn12", [this] { nav().endChainMiddle(); }},
+                            {"finish1stLevel", [this] { nav().endChainFinish(); }},
                             {"moveinventory", [this] { moveinventory(); }},
-                            {"move_inv", [this] { strip_.compact(); }},
+                            {"move_inv", [this] { strip().compact(); }},
                             {"objvarfunc", [this] { objvarfunc(); }},
                             rooms::Name::child("puzzle_mc"),
                             rooms::Name::child("back_btn"),

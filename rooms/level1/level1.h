@@ -25,17 +25,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/flags.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/room_access.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/room.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
@@ -73,11 +68,9 @@ enum class Ph {
 inline constexpr std::array<Ph, 5> kSocketFlags{Ph::socket1, Ph::socket2, Ph::socket3, Ph::socket4, Ph::socket5};
 inline constexpr std::array<Ph, 5> kRingFlags{Ph::ring1, Ph::ring2, Ph::ring3, Ph::ring4, Ph::ring5};
 
-class level1 : public rt::Clip {
+class level1 : public rooms::Room {
  public:
   level1();
-  level1(const level1&) = delete;             // rows hold pointers to our fields
-  level1& operator=(const level1&) = delete;
 
   // kept: a fitting's timed steps still act after its scene is left
   static constexpr rooms::Timer fittingSteps = rooms::Timer::Always;
@@ -101,18 +94,13 @@ class level1 : public rt::Clip {
 
   // --- what the fittings, locks and puzzles call -------------------------------
   // The door's end: the end scene, whose entry makes the shell calls.
-  void finalfun() { nav_.showScene("end"); }
+  void finalfun() { nav().showScene("end"); }
   // The ring sockets' step: the door of the scene shown shows the door lock.
   void prfun();
   // Release requests `mi<K>` (and `mi1m`) carried out: the items leave the strip.
   void moveinventory();
   // Selection flags cleared, but for `h12`.
   void objvarfunc();
-
-  std::vector<std::string>& backArray() { return nav_.backArray; }
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
 
  private:
   rooms::SceneRow sceneRow();
@@ -124,11 +112,6 @@ class level1 : public rt::Clip {
   void zoomout(const rt::Event& e);
   void closeSteps();
   void publish();
-
-  // Built in this order: the use works on the strip, the scenes' scripts use both.
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;
 };
 
 // Registers the room, its fitting clips, copies, locks and puzzles by their exact names.

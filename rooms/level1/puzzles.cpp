@@ -48,28 +48,35 @@ rooms::DialRow dials(int count, int faces, std::vector<int> answer, bool ownTaps
   };
 }
 
+// The locks' own names for their follow-up (`out1fun3`) and running count (`cout2`).
+Lock named(Lock row) {
+  row.followUpName = "out1fun3";
+  row.counterName = "cout2";
+  return row;
+}
+
 const Lock kLocks[] = {
-    {.cls = "puzzle1", .dial = dials(4, 5, {0, 4, 3, 2, 5}, true), .gate = {{&level1::ph, Ph::colourClueSeen}},
+    named({.cls = "puzzle1", .dial = dials(4, 5, {0, 4, 3, 2, 5}, true), .gate = {{&level1::ph, Ph::colourClueSeen}},
      .solved = {&level1::ph, Ph::colourLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
-     .prize = Pickup<level1>{.name = "object17", .item = 17}},
-    {.cls = "puzzle2", .dial = dials(4, 5, {0, 2, 4, 4, 5}), .gate = {{&level1::ph, Ph::mirrorClueSeen}},
+     .prize = Pickup<level1>{.name = "object17", .item = 17}}),
+    named({.cls = "puzzle2", .dial = dials(4, 5, {0, 2, 4, 4, 5}), .gate = {{&level1::ph, Ph::mirrorClueSeen}},
      .solved = {&level1::ph, Ph::mirrorLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
-     .prize = Pickup<level1>{.name = "object7", .item = 7}},
-    {.cls = "puzzle3", .dial = dials(4, 4, {0, 4, 1, 3, 2}), .gate = {{&level1::ph, Ph::tileSwapSolved}},
+     .prize = Pickup<level1>{.name = "object7", .item = 7}}),
+    named({.cls = "puzzle3", .dial = dials(4, 4, {0, 4, 1, 3, 2}), .gate = {{&level1::ph, Ph::tileSwapSolved}},
      .solved = {&level1::ph, Ph::symbolLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
-     .armsOnlyUnsolved = true, .solvedFrame = 3, .prize = Pickup<level1>{.name = "object10", .item = 10}},
+     .armsOnlyUnsolved = true, .solvedFrame = 3, .prize = Pickup<level1>{.name = "object10", .item = 10}}),
     // The box lock in the item panel: built once with the room, set back by the panel's close.
-    {.cls = "puzzle4", .dial = dials(4, 10, {0, 2, 8, 2, 3}), .gate = {{&level1::ph, Ph::pipeDone}},
+    named({.cls = "puzzle4", .dial = dials(4, 10, {0, 2, 8, 2, 3}), .gate = {{&level1::ph, Ph::pipeDone}},
      .solved = {&level1::ph, Ph::boxLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
      .armsOnlyUnsolved = true, .solvedFrame = 3, .solvedAtOnce = true,
-     .prize = Pickup<level1>{.name = "object13", .item = 13}},
+     .prize = Pickup<level1>{.name = "object13", .item = 13}}),
     // The door lock: no gate; it opens its door, whose frame 4 sets the flag.
-    {.cls = "puzzle5", .dial = dials(5, 5, {0, 5, 5, 5, 5, 5}), .solved = {&level1::ph, Ph::doorOpen},
+    named({.cls = "puzzle5", .dial = dials(5, 5, {0, 5, 5, 5, 5, 5}), .solved = {&level1::ph, Ph::doorOpen},
      .solvedBy = rooms::SolvedBy::Other, .armsOnlyUnsolved = true,
      .followUp =
          [](rooms::Fitting<level1>& lock, level1&) {
            if (auto door = lock.parentPtr()) door->gotoAndStop(4);
-         }},
+         }}),
 };
 
 // --- tile swap ------------------------------------------------------------------------------
@@ -146,8 +153,16 @@ struct SocketRow {
   int item;
   Ph flag;
 };
-const SocketRow kPanelSockets[] = {{8, Ph::socket1}, {11, Ph::socket2}, {9, Ph::socket3}, {10, Ph::socket4}, {7, Ph::socket5}};
-const SocketRow kRings[] = {{17, Ph::ring1}, {16, Ph::ring2}, {15, Ph::ring3}, {14, Ph::ring4}, {13, Ph::ring5}};
+const SocketRow kPanelSockets[] = {{.item = 8, .flag = Ph::socket1},
+                                   {.item = 11, .flag = Ph::socket2},
+                                   {.item = 9, .flag = Ph::socket3},
+                                   {.item = 10, .flag = Ph::socket4},
+                                   {.item = 7, .flag = Ph::socket5}};
+const SocketRow kRings[] = {{.item = 17, .flag = Ph::ring1},
+                            {.item = 16, .flag = Ph::ring2},
+                            {.item = 15, .flag = Ph::ring3},
+                            {.item = 14, .flag = Ph::ring4},
+                            {.item = 13, .flag = Ph::ring5}};
 
 // Takes the socket's item when it is selected: request, release, selection cleared, flag.
 bool fillSocket(level1& r, const SocketRow& s) {

@@ -20,15 +20,7 @@
 
 namespace room8 {
 
-using rooms::all;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Link;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 
 namespace {
 
@@ -67,7 +59,8 @@ Wire coin(level8& room, std::string path) {
 
 }  // namespace
 
-level8::level8() : Clip("level8"), strip_(*this, stripRow()), use_(*this, strip_, useRow()), nav_(*this, sceneRow()) {
+level8::level8() : rooms::Room("level8") {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
@@ -116,17 +109,17 @@ void level8::publish() {
                             {"gameStart", gameStart},
                             {"panelvar1", panelvar1},
                             {"fix", fix},
-                            {"startGame", [this] { nav_.startRoutine(); }},
-                            {"tweeningFunc8", [this] { nav_.endChain(); }},
-                            {"finalTweeingFn33", [this] { nav_.endChainMiddle(); }},
-                            {"finish2ndLevel", [this] { nav_.endChainFinish(); }},
-                            {"move_inv", [this] { strip_.compact(); }},
-                            {"checkout", [this] { strip_.checkout(); }},
-                            {"fillnull", [this] { use_.clearLooks(); }},
+                            {"startGame", [this] { nav().startRoutine(); }},
+                            {"tweeningFunc8", [this] { nav().endChain(); }},
+                            {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
+                            {"finish2ndLevel", [this] { nav().endChainFinish(); }},
+                            {"move_inv", [this] { strip().compact(); }},
+                            {"checkout", [this] { strip().checkout(); }},
+                            {"fillnull", [this] { itemUse().clearLooks(); }},
                             // both branches of `stagefix` look the same here
-                            {"stagefix", [this] { use_.deselect(); }},
-                            {"freefun1", [this] { use_.oneShot(1); }},
-                            {"freefun2", [this] { use_.oneShot(2); }},
+                            {"stagefix", [this] { itemUse().deselect(); }},
+                            {"freefun1", [this] { itemUse().oneShot(1); }},
+                            {"freefun2", [this] { itemUse().oneShot(2); }},
                         });
 }
 
@@ -135,12 +128,11 @@ void level8::publish() {
 rooms::SceneRow level8::sceneRow() {
   return {
       .level = 8,
-      .strip = &strip_,
       .overview = "bg1",
       .scenes = scenes(),
       .hotspots = 7,
       .hotspotTable = {"", "s1", "s5", "s4", "s43", "s8", "s15", "s18"},  // `zoomarr`
-      .wirePager = [this] { strip_.wirePager(); },
+      .wirePager = [this] { strip().wirePager(); },
       .startWhen = rooms::StartWhen::Timer,
       .startDelayMs = 0,
       .startGuard = &gameStart,
@@ -154,19 +146,13 @@ rooms::SceneRow level8::sceneRow() {
 // Once per room object, after the room timer has started. The pager keeps the
 // look the layout gives it.
 void level8::startOnce() {
-  use_.prepare();        // glows of items and slots 1..9, `panel_stop`, no selection, items armed
-  strip_.recordHomes();  // slots 1..30: homes recorded, emptied
+  itemUse().prepare();        // glows of items and slots 1..9, `panel_stop`, no selection, items armed
+  strip().recordHomes();  // slots 1..30: homes recorded, emptied
 }
 
 // The scene table: every entry runs in order on each entry of its scene, so the
 // later entry wins (a cupboard goes to 2 when opened, then to 3 when emptied).
 std::vector<Scene> level8::scenes() {
-  const Wire use{.path = "", .key = use_.row().useKey, .fn = [this](const rt::Event& e) { use_.use(e); }};
-  auto target = [&use](std::string path) {
-    Wire w = use;
-    w.path = std::move(path);
-    return w;
-  };
   auto closeUp = [](std::string label, std::string back, std::vector<rooms::Step> steps) {
     return Scene{.label = std::move(label), .kind = SceneKind::CloseUp, .backTarget = std::move(back), .steps = std::move(steps)};
   };
@@ -185,8 +171,8 @@ std::vector<Scene> level8::scenes() {
       closeUp("s1", "bg1", {coin(*this, "coins2"), HideIf{"coins2", flag(k2)}}),
       closeUp("s3", "s5", {}),  // the number lock
       closeUp("s4", "bg1",
-              {target("hitobj1"), FrameIf{"pink1", 2, flag(use1)}, HideIf{"hitobj1", flag(use1)}, target("hitobj2"),
-               FrameIf{"red1", 2, flag(use2)}, HideIf{"hitobj2", flag(use2)}, target("hitobj3"),
+              {UseTarget{"hitobj1"}, FrameIf{"pink1", 2, flag(use1)}, HideIf{"hitobj1", flag(use1)}, UseTarget{"hitobj2"},
+               FrameIf{"red1", 2, flag(use2)}, HideIf{"hitobj2", flag(use2)}, UseTarget{"hitobj3"},
                FrameIf{"yellow1", 2, flag(use3)}, HideIf{"hitobj3", flag(use3)}}),
       closeUp("s5", "bg1",
               {Link{.path = "hita1", .to = "s3", .hiddenIf = flag(opennumber)},
@@ -197,7 +183,7 @@ std::vector<Scene> level8::scenes() {
       closeUp("s6", "s5", {}),  // the symbol lock
       closeUp("s43", "bg1",
               {coin(*this, "coins3"), HideIf{"coins3", flag(k3)}, Link{.path = "hita4", .to = "s10"},
-               FrameIf{"shoes1", 2, flag(opencolors)}, target("hitobj4"), FrameIf{"passion", 5, flag(use4)},
+               FrameIf{"shoes1", 2, flag(opencolors)}, UseTarget{"hitobj4"}, FrameIf{"passion", 5, flag(use4)},
                HideIf{"hitobj4", flag(use4)}}),
       closeUp("s7", "s43", {FrameIf{"passion", 5, flag(use4)}}),
       closeUp("s8", "bg1", {Offer{"object7", 7}}),
@@ -209,7 +195,7 @@ std::vector<Scene> level8::scenes() {
               {Link{.path = "hita8", .to = "s16", .hiddenIf = flag(use5)}, FrameIf{"escapeway", 6, flag(use5)},
                HideIf{"object7", flag(n7)}, FrameIf{"pink1", 2, flag(use1)}, FrameIf{"red1", 2, flag(use2)},
                FrameIf{"yellow1", 2, flag(use3)}, HideIf{"coins4", flag(k4)}, FrameIf{"shoes1", 2, flag(opencolors)}}),
-      closeUp("s16", "s15", {target("hitobj5"), FrameIf{"escapeway", 5, flag(use5)}, HideIf{"hitobj5", flag(use5)}}),
+      closeUp("s16", "s15", {UseTarget{"hitobj5"}, FrameIf{"escapeway", 5, flag(use5)}, HideIf{"hitobj5", flag(use5)}}),
       closeUp("s18", "bg1", {coin(*this, "coins4"), HideIf{"coins4", flag(k4)}}),
       closeUp("s19", "s10", {}),
   };
@@ -247,12 +233,12 @@ void level8::addfun1(const rt::Event& e) {
   this->*kCoinTaken[*K - 2] = true;
   if (ggcout == 4) ggvar = true;
   showCoins();
-  strip_.store(2);
-  strip_.compact();
+  strip().store(2);
+  strip().compact();
 }
 
 void level8::showCoins() {
-  auto coins = std::dynamic_pointer_cast<rt::Clip>(strip_.item(2));
+  auto coins = std::dynamic_pointer_cast<rt::Clip>(strip().item(2));
   auto text = coins ? coins->text("coin_txt") : nullptr;
   if (!text) {
     rt::log("level8: no coin counter `coin_txt`");
@@ -262,7 +248,7 @@ void level8::showCoins() {
 }
 
 void level8::itemFrame(int K, int frame) {
-  if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip_.item(K))) item->gotoAndStop(frame);
+  if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip().item(K))) item->gotoAndStop(frame);
 }
 
 // --- selection, uses, releases and panels -------------------------------------------------
@@ -273,11 +259,11 @@ rooms::UseRow level8::useRow() {
     pairs.push_back({.item = f.item, .target = f.target, .steps = [this, &f] {
                        fix = true;
                        this->*f.done = true;
-                       if (f.blocks) nav_.blocker(true);
+                       if (f.blocks) nav().blocker(true);
                        if (auto fitting = clip(f.clip)) fitting->gotoAndStop(2);
                        if (auto target = child("hitobj" + std::to_string(f.target))) target->visible = false;
-                       use_.release(f.item);
-                       if (f.ad) use_.ad();
+                       itemUse().release(f.item);
+                       if (f.ad) itemUse().ad();
                      }});
   }
   for (int t = 6; t <= 9; ++t) pairs.push_back({.item = 2, .target = t, .extra = flag(ggvar), .steps = [this, t] { coinIn(t); }});
@@ -318,19 +304,19 @@ void level8::coinIn(int target) {
   // kept: each placement sets its own check, so coins placed less than 300 ms
   // apart open the box and ask for the advert more than once
   rooms::after(*this, 300, rooms::Timer::Always, [this] { coinCheck(); });
-  if (ggcout == 0) use_.release(2);
+  if (ggcout == 0) itemUse().release(2);
 }
 
 void level8::coinCheck() {
   if (!(use6 && use7 && use8 && use9)) return;
   if (auto box = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox"))) box->gotoAndStop(2);
-  use_.ad();
+  itemUse().ad();
 }
 
 // Panel 1: the note; once the clue is read the note shows it.
 void level8::closePanel1() {
   if (ph2) itemFrame(1, 2);
-  use_.showAgain(1);
+  itemUse().showAgain(1);
 }
 
 // Panel 2: the green box.
@@ -345,7 +331,7 @@ void level8::closePanel2() {
     itemFrame(7, 2);
     if (box) box->gotoAndStop(3);
   }
-  use_.showAgain(7);
+  itemUse().showAgain(7);
 }
 
 // Panel 3: the pink box; the item copies the box's coins, then its opening.
@@ -354,7 +340,7 @@ void level8::closePanel3() {
     if (!(this->*kCoinUsed[c - 1]) || this->*kCoinShown[c - 1]) continue;
     this->*kCoinShown[c - 1] = true;
     const std::string s = "s" + std::to_string(c);
-    if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip_.item(8)))
+    if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip().item(8)))
       if (auto slot = item->clip(s)) slot->gotoAndStop(2);
     if (auto slot = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox." + s))) slot->gotoAndStop(2);
   }
@@ -364,9 +350,9 @@ void level8::closePanel3() {
     if (auto box = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox"))) box->gotoAndStop(2);
   }
   if (!n9)
-    use_.showAgain(8);
+    itemUse().showAgain(8);
   else
-    use_.releaseOnce(8, a9);
+    itemUse().releaseOnce(8, a9);
 }
 
 void registerClasses(rt::Registry& registry) {

@@ -26,23 +26,18 @@
 //    next start-routine call to hide it.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <vector>
 
 #include "rooms/common/clip_timer.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/room.h"
+#include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room8 {
 
-class level8 : public rt::Clip {
+class level8 : public rooms::Room {
  public:
   level8();
-  level8(const level8&) = delete;  // rows hold pointers to our fields
-  level8& operator=(const level8&) = delete;
 
   // A fitting's timed steps act only while it is placed.
   static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
@@ -65,16 +60,9 @@ class level8 : public rt::Clip {
   // The coin pickup: one item stands for every coin held, with a counter.
   void addfun1(const rt::Event& e);
 
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
 
  private:
-  rooms::SceneRow sceneRow();
-  rooms::StripRow stripRow();
-  rooms::UseRow useRow();
-  std::vector<rooms::Scene> scenes();
-  void startOnce();
+  // The coins in the pink box, and what each panel's close does.
   void coinIn(int target);
   void coinCheck();
   void showCoins();
@@ -82,12 +70,14 @@ class level8 : public rt::Clip {
   void closePanel2();
   void closePanel3();
   void itemFrame(int K, int frame);
-  void publish();
 
-  // Built in this order: the use works on the strip, the scenes' scripts use both.
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;
+  // The rows, the scene table, what the start routine does once, the names.
+  rooms::StripRow stripRow();
+  rooms::UseRow useRow();
+  rooms::SceneRow sceneRow();
+  std::vector<rooms::Scene> scenes();
+  void startOnce();
+  void publish();
 };
 
 void registerClasses(rt::Registry& registry);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,19 +46,22 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
 
 class Room1Controls : public Room1 {
  protected:
-  void set(std::initializer_list<int> flags) {
-    for (int k : flags) room().ph[static_cast<Ph>(k)] = true;
+  void set(std::initializer_list<Ph> flags) {
+    for (Ph k : flags) room().ph[k] = true;
   }
 };
 
 TEST_F(Room1Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("at the start");
   // Every fitting done and lock solved, each offering its prize; every socket and ring filled.
-  set({1, 2, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30});
+  set({Ph::vaseDone, Ph::tileDone, Ph::colourLockSolved, Ph::mirrorLockSolved, Ph::showerDone, Ph::pipeDone,
+       Ph::basketDone, Ph::tileSwapSolved, Ph::symbolLockSolved, Ph::mirrorDone, Ph::chairDone, Ph::airVentDone,
+       Ph::cabinetDone, Ph::socket1, Ph::socket2, Ph::socket3, Ph::socket4, Ph::socket5, Ph::ring1, Ph::ring2,
+       Ph::ring3, Ph::ring4, Ph::ring5});
   expectPlayableScenes("done");
-  set({25, 31});  // the jigsaw and the door lock
+  set({Ph::socketsFilled, Ph::ringsIn});  // the jigsaw and the door lock
   expectPlayableScenes("jigsaw and door lock");
-  set({19});  // the picture whole, with item 16
+  set({Ph::jigsawDone});  // the picture whole, with item 16
   expectPlayableScenes("picture");
   for (int K : {12, 1, 2, 3, 4}) room().strip().store(K);
   expectPlayableControls("the strip", "room.inventory");
