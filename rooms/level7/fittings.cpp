@@ -59,7 +59,7 @@ Then dialsIf(bool level7::*solved, std::vector<int> faces) {
     if (r.*solved) showDials(self, faces);
   };
 }
-void blockerOff(level7& r) { r.nav().blocker(false); }
+constexpr rooms::Blocker Hidden = rooms::Blocker::Hidden;
 // Icon 10 in the strip mirrors the panel content.
 void iconTen(level7& r, int frame) {
   if (auto icon = std::dynamic_pointer_cast<rt::Clip>(r.strip().item(10))) icon->gotoAndStop(frame);
@@ -109,8 +109,7 @@ Frames hairSpot(const char* cls, int secondMs, bool level7::*once, int number) {
   Frames f{.cls = cls};
   f.frames.push_back({.frame = 2, .then = onAfter(400, 3)});
   f.frames.push_back({.frame = 3, .then = onAfter(secondMs, 4)});
-  f.frames.push_back({.frame = 4, .then = [once, number](Fit&, level7& r) {
-                        blockerOff(r);
+  f.frames.push_back({.frame = 4, .blocker = Hidden, .then = [once, number](Fit&, level7& r) {
                         if (r.*once) return;
                         r.*once = true;
                         r.array.push_back(number);
@@ -124,23 +123,14 @@ Frames panelContent() {
   f.frames.push_back({.frame = 1, .onwardIf = {&level7::use, 12}, .onwardTo = 9, .useTargets = {"hitstobj12"}});
   stepping(f.frames, 2, 8, 400, true);
   f.frames.push_back({.frame = 9, .onwardIf = {&level7::use, 13}, .onwardTo = 15, .useTargets = {"hitstobj13"},
-                      .then = [](Fit&, level7& r) {
-                        blockerOff(r);
-                        iconTen(r, 9);
-                      }});
+                      .blocker = Hidden, .then = [](Fit&, level7& r) { iconTen(r, 9); }});
   stepping(f.frames, 10, 14, 400, true);
   // kept: goes on to frame 25, which has no script
   f.frames.push_back({.frame = 15, .onwardIf = {&level7::use, 14}, .onwardTo = 25, .useTargets = {"hitstobj14"},
-                      .then = [](Fit&, level7& r) {
-                        blockerOff(r);
-                        iconTen(r, 15);
-                      }});
+                      .blocker = Hidden, .then = [](Fit&, level7& r) { iconTen(r, 15); }});
   stepping(f.frames, 16, 23, 400, true);
   f.frames.push_back({.frame = 24, .offers = {{.name = "thing21", .item = 21}},
-                      .then = [](Fit&, level7& r) {
-                        blockerOff(r);
-                        iconTen(r, 24);
-                      }});
+                      .blocker = Hidden, .then = [](Fit&, level7& r) { iconTen(r, 24); }});
   return f;
 }
 
@@ -149,7 +139,7 @@ Frames keyClue() {
   Frames f{.cls = "dust_1682"};
   f.frames.push_back({.frame = 1, .onwardIf = {&level7::use, 16}, .onwardTo = 7, .useTargets = {"hitstobj16"}});
   stepping(f.frames, 2, 6, 400);
-  f.frames.push_back({.frame = 7, .sets = &level7::open40, .then = [](Fit&, level7& r) { blockerOff(r); }});
+  f.frames.push_back({.frame = 7, .sets = &level7::open40, .blocker = Hidden});
   return f;
 }
 
@@ -161,8 +151,7 @@ Frames bulb() {
     f.frames.push_back({.frame = armed, .buttons = {{.name = "stick" + std::to_string(s), .to = armed + 1}}});
     stepping(f.frames, armed + 1, armed + 2, 400);
   }
-  f.frames.push_back({.frame = 14, .sets = &level7::open30, .then = [](Fit& self, level7& r) {
-                        blockerOff(r);
+  f.frames.push_back({.frame = 14, .sets = &level7::open30, .blocker = Hidden, .then = [](Fit& self, level7& r) {
                         self.showBack(true);
                         if (allButtons(r)) self.gotoAndStop(15);
                         self.link("zsa1", "zoom24");  // kept: armed after the move to frame 15

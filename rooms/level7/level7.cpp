@@ -17,14 +17,7 @@
 
 namespace room7 {
 
-using rooms::all;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 
 namespace {
 
@@ -75,13 +68,11 @@ int serial = 0;  // tells each room's stage listeners apart
 }  // namespace
 
 level7::level7()
-    : Clip("level7"),
+    : rooms::Room("level7"),
       genArray(rooms::randomNumber::randomize(oneToSixteen())),
       releaseKey_("itemfuns1#" + std::to_string(++serial)),
-      pressKey_("itemfuns2#" + std::to_string(serial)),
-      strip_(*this, stripRow()),
-      use_(*this, strip_, useRow()),
-      nav_(*this, sceneRow()) {
+      pressKey_("itemfuns2#" + std::to_string(serial)) {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
@@ -123,20 +114,20 @@ void level7::publish() {
                             {"num", num},
                             {"count", count},
                             {"jk4", jk4},
-                            {"scount1", strip_.page},
-                            {"scount2", strip_.shift},
-                            {"scount3", strip_.backShift},
-                            {"startGame", [this] { nav_.startRoutine(); }},
-                            {"tweeningFunc7", [this] { nav_.endChain(); }},
-                            {"finalTweeingFn33", [this] { nav_.endChainMiddle(); }},
-                            {"finish2ndLevel", [this] { nav_.endChainFinish(); }},
-                            {"move_inv", [this] { strip_.compact(); }},
-                            {"checkout", [this] { strip_.checkout(); }},
-                            {"stobjfixed", [this] { use_.deselect(); }},
-                            {"freefun1", [this] { use_.oneShot(1); }},
-                            {"freefun2", [this] { use_.oneShot(2); }},
-                            {"freefun3", [this] { use_.oneShot(3); }},
-                            {"freefun6", [this] { freefun6(); }},
+                            {"scount1", strip().page},
+                            {"scount2", strip().shift},
+                            {"scount3", strip().backShift},
+                            {"startGame", [this] { nav().startRoutine(); }},
+                            {"tweeningFunc7", [this] { nav().endChain(); }},
+                            {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
+                            {"finish2ndLevel", [this] { nav().endChainFinish(); }},
+                            {"move_inv", [this] { strip().compact(); }},
+                            {"checkout", [this] { strip().checkout(); }},
+                            {"stobjfixed", [this] { itemUse().deselect(); }},
+                            {"freefun1", [this] { itemUse().oneShot(1); }},
+                            {"freefun2", [this] { itemUse().oneShot(2); }},
+                            {"freefun3", [this] { itemUse().oneShot(3); }},
+                            {"freefun6", [this] { itemUse().oneShot(kFreefun6); }},
                             rooms::Name::child("storagedevice"),
                             rooms::Name::child("back_btn"),
                             rooms::Name::child("stop_mc"),
@@ -149,7 +140,6 @@ void level7::publish() {
 rooms::SceneRow level7::sceneRow() {
   return {
       .level = 7,
-      .strip = &strip_,
       .overview = "bg1",
       .scenes = scenes(),
       .hotspots = 20,
@@ -159,7 +149,7 @@ rooms::SceneRow level7::sceneRow() {
       .backWiring = rooms::BackWiring::ByOverview,
       .beforeBackPop = [this] { backfun(); },
       .announce = true,  // `currentbg`
-      .wirePager = [this] { strip_.wirePager(); },
+      .wirePager = [this] { strip().wirePager(); },
       .startWhen = rooms::StartWhen::Timer,
       .startDelayMs = 10,
       .startGuard = &gamestart,
@@ -173,13 +163,13 @@ rooms::SceneRow level7::sceneRow() {
 
 // Once per room object, after the room timer has started.
 void level7::startOnce() {
-  use_.prepare();  // glows of items and slots 1..21, no selection, items armed
+  itemUse().prepare();  // glows of items and slots 1..21, no selection, items armed
   // kept: the start clears slots up to 28, every other clear stops at 21
   for (int k = 22; k <= 28; ++k)
-    if (auto s = strip_.slot(k)) s->glow.reset();
-  strip_.setNext(false, strip_.row().offAlphaDeep);
-  strip_.setPrev(false, strip_.row().offAlphaDeep);
-  strip_.recordHomes();
+    if (auto s = strip().slot(k)) s->glow.reset();
+  strip().setNext(false, strip().row().offAlphaDeep);
+  strip().setPrev(false, strip().row().offAlphaDeep);
+  strip().recordHomes();
 }
 
 // Before the pop: the grid left before it is finished stops its light.
@@ -209,9 +199,6 @@ void level7::toClip(const std::string& path, int frame) {
 // The scene table: every entry runs in order on each entry of its scene, so the
 // later entry wins (the bulb goes to 19, then on to 14, then to 15).
 std::vector<Scene> level7::scenes() {
-  auto target = [this](std::string path) {
-    return Wire{.path = std::move(path), .key = use_.row().useKey, .fn = [this](const rt::Event& e) { use_.use(e); }};
-  };
   auto closeUp = [](std::string label, std::vector<rooms::Step> steps, std::string back = "bg1") {
     return Scene{.label = std::move(label), .kind = SceneKind::CloseUp, .backTarget = std::move(back), .steps = std::move(steps)};
   };
@@ -243,23 +230,23 @@ std::vector<Scene> level7::scenes() {
   std::vector<Scene> s = {
       Scene{.label = "start card",
             .kind = SceneKind::Plain,
-            .steps = {Wire{.path = "rosegirl", .key = "rosegirlfun", .fn = [this](const rt::Event&) { nav_.showScene("bg1"); }}},
+            .steps = {Wire{.path = "rosegirl", .key = "rosegirlfun", .fn = [this](const rt::Event&) { nav().showScene("bg1"); }}},
             .frame = 1},
       Scene{.label = "bg1", .kind = SceneKind::Overview, .steps = std::move(overview)},
       closeUp("zoom1", {Offer{"thing1", 1}}),
-      closeUp("zoom2", {Offer{"thing2", 2}, target("hair2.hitstobj10"), FrameIf{"hair2", 4, flag(use[10])}}),
+      closeUp("zoom2", {Offer{"thing2", 2}, UseTarget{"hair2.hitstobj10"}, FrameIf{"hair2", 4, flag(use[10])}}),
   };
   for (int K = 3; K <= 8; ++K)
     s.push_back(closeUp("zoom" + std::to_string(K), {Offer{"thing" + std::to_string(K), K}}));
   const std::vector<Scene> rest = {
       closeUp("zoom9",
-              {Wire{.path = "zs1", .event = rt::EventType::Click, .key = "zs1fun", .fn = [this](const rt::Event&) { nav_.showScene("zoom10"); }},
+              {Wire{.path = "zs1", .event = rt::EventType::Click, .key = "zs1fun", .fn = [this](const rt::Event&) { nav().showScene("zoom10"); }},
                dress("suit"), FrameIf{"colorpuz", 2, flag(open33)}}),
-      closeUp("zoom10", {target("hitstobj1"), dress("dress2")}),
+      closeUp("zoom10", {UseTarget{"hitstobj1"}, dress("dress2")}),
       closeUp("zoom11", {}),  // lock `nopuz`
       closeUp("zoom12", {FrameIf{"puz1", 2, flag(open1)}}),
-      closeUp("zoom13", {target("hitstobj9"), FrameIf{"hair1", 4, flag(use[9])}}),
-      closeUp("zoom15", {target("hair3.hitstobj11"), FrameIf{"hair3", 4, flag(use[11])}}),
+      closeUp("zoom13", {UseTarget{"hitstobj9"}, FrameIf{"hair1", 4, flag(use[9])}}),
+      closeUp("zoom15", {UseTarget{"hair3.hitstobj11"}, FrameIf{"hair3", 4, flag(use[11])}}),
       closeUp("zoom16", {}),  // lock `hairpuz`
       closeUp("zoom17", {FrameIf{"hairpuz1", 2, flag(open10)}}),
       closeUp("zoom18", {Offer{"thing1", 1}, FrameIf{"hair2", 4, flag(use[10])}, FrameIf{"place1", 2, flag(ct5)},
@@ -269,7 +256,7 @@ std::vector<Scene> level7::scenes() {
       closeUp("zoom21", {FrameIf{"toypuz", 2, flag(open11)}}),
       closeUp("zoom22", {}),  // nothing leads here
       closeUp("zoom24", {}),  // the four buttons
-      closeUp("zoom25", {target("hitstobj15"), FrameIf{"bulp", 19, flag(use[15])}, FrameIf{"bulp", 14, flag(open30)},
+      closeUp("zoom25", {UseTarget{"hitstobj15"}, FrameIf{"bulp", 19, flag(use[15])}, FrameIf{"bulp", 14, flag(open30)},
                          FrameIf{"bulp", 15, bulbLit}}),
       closeUp("zoom26", {}),  // lock `puz4`
       closeUp("zoom27", {FrameIf{"colorpuz", 2, flag(open33)}}),
@@ -278,7 +265,7 @@ std::vector<Scene> level7::scenes() {
       closeUp("zoom30", {FrameIf{"keyclue.keyclue2", 7, flag(open40)}}),
       closeUp("zoom32", {}),  // lock `keypuz`
       closeUp("zoom33", {FrameIf{"keyy", 2, flag(open41)}}),
-      closeUp("zoom34", {target("hitstobj17"), FrameIf{"door", 2, flag(use[17])}}),
+      closeUp("zoom34", {UseTarget{"hitstobj17"}, FrameIf{"door", 2, flag(use[17])}}),
   };
   s.insert(s.end(), rest.begin(), rest.end());
   return s;
@@ -327,14 +314,14 @@ rooms::UseRow level7::useRow() {
   for (int n = 1; n <= 3; ++n) pairs.push_back({.item = 9, .target = 8 + n, .steps = [this, n] { treat(n); }});
   for (const Fitted& f : kFitted) {
     pairs.push_back({.item = f.item, .target = f.target, .steps = [this, &f] {
-                       use_.release(f.item);
+                       itemUse().release(f.item);
                        fix = true;
-                       if (f.blocks) nav_.blocker(true);
+                       if (f.blocks) nav().blocker(true);
                        if (f.hidesBack)
                          if (auto back = child("back_btn")) back->visible = false;
                        use[f.flag] = true;
                        toClip(f.clip, f.frame);
-                       if (f.ad) use_.ad();
+                       if (f.ad) itemUse().ad();
                      }});
   }
   return {
@@ -365,7 +352,7 @@ rooms::UseRow level7::useRow() {
 
 // A dress piece: the dress one frame on.
 void level7::dressOn(int K) {
-  use_.release(K);
+  itemUse().release(K);
   fix = true;
   use[K] = true;
   if (auto d = clip("dress2")) d->gotoAndStop(d->currentFrame() + 1);
@@ -376,33 +363,31 @@ void level7::treat(int spot) {
   const HairSpot& h = kHair[spot - 1];
   dr[spot] = true;
   if (dr[1] && dr[2] && dr[3])
-    use_.release(9);
+    itemUse().release(9);
   else
-    strip_.compact();  // kept: `move_inv` runs on every spot
+    strip().compact();  // kept: `move_inv` runs on every spot
   fix = true;
-  nav_.blocker(true);
+  nav().blocker(true);
   use[8 + spot] = true;
   toClip(h.clip, 2);
-  if (h.ad) use_.ad();
+  if (h.ad) itemUse().ad();
 }
-
-void level7::freefun6() { use_.oneShot(kFreefun6); }
 
 // Panel 1: item 10 comes back until item 21 is taken; then the close spends it.
 void level7::closePanel1() {
   if (!th[21])
-    use_.showAgain(10);
+    itemUse().showAgain(10);
   else
-    use_.releaseOnce(10, fr1);
+    itemUse().releaseOnce(10, fr1);
 }
 
 // Panel 2: item 17, unless `freefun6` has released it already.
 void level7::closePanel2() {
   if (fr13 || fr2) return;
   if (!th[19])
-    use_.showAgain(17);
+    itemUse().showAgain(17);
   else
-    use_.releaseOnce(17, fr2);
+    itemUse().releaseOnce(17, fr2);
 }
 
 void registerClasses(rt::Registry& registry) {

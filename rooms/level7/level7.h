@@ -49,20 +49,15 @@
 
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/flags.h"
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/room.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room7 {
 
-class level7 : public rt::Clip {
+class level7 : public rooms::Room {
  public:
   level7();
-  level7(const level7&) = delete;  // rows hold pointers to our fields
-  level7& operator=(const level7&) = delete;
 
   // A scene clip's timed steps act only while it is placed; the room-wide
   // clips (the panel content, the tool icon) time theirs with Timer::Always.
@@ -99,13 +94,8 @@ class level7 : public rt::Clip {
   // True while the grid is shown in the room the shell plays; else ends the
   // drag mode and the light (once) and says false.
   bool gridStillPlayed();
-  void freefun6();
   // Stops the light interval `jk4`.
   void stopLight();
-
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
 
  private:
   rooms::SceneRow sceneRow();
@@ -127,11 +117,6 @@ class level7 : public rt::Clip {
 
   bool dragging_ = false;
   std::string releaseKey_, pressKey_;  // this room's stage listeners
-
-  // Built in this order: the use works on the strip, the scenes' scripts use both.
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;
 };
 
 void registerClasses(rt::Registry& registry);

@@ -142,16 +142,16 @@ std::shared_ptr<puzzle8> gridOf(level7& room) { return std::dynamic_pointer_cast
 
 // `selectfun` after the selection look: item 14 on zoom19, no panel open, no drag yet.
 void level7::afterSelect(int K) {
-  if (K != 14 || use_.panelIsOpen() || currentLabel() != "zoom19" || dragging_) return;
+  if (K != 14 || itemUse().panelIsOpen() || currentLabel() != "zoom19" || dragging_) return;
   startDrag();
 }
 
 void level7::startDrag() {
-  auto icon = strip_.item(14);
+  auto icon = strip().item(14);
   rt::Stage* stage = this->stage();
   if (!icon || !stage) return;
   dragging_ = true;
-  nav_.blocker(true);
+  nav().blocker(true);
   stage->startDrag(icon);  // the icon's origin follows the pointer
   std::weak_ptr<level7> self = std::static_pointer_cast<level7>(this->self());
   stage->on(rt::EventType::Release, releaseKey_, [self](const rt::Event& e) {
@@ -173,7 +173,7 @@ void level7::itemfuns1(const rt::Event&) {
 void level7::itemfuns2(const rt::Event&) {
   if (!gridStillPlayed()) return;
   auto grid = gridOf(*this);
-  auto tool = std::dynamic_pointer_cast<rt::Clip>(strip_.item(14));
+  auto tool = std::dynamic_pointer_cast<rt::Clip>(strip().item(14));
   auto area = tool ? tool->child("hit") : nullptr;
   if (!grid || !area) {
     rt::log("level7: the grid or the tool's hit area is missing");
@@ -189,7 +189,7 @@ void level7::itemfuns2(const rt::Event&) {
     if (count >= kHits) {
       ck1 = true;
       tool->visible = false;
-      nav_.blocker(false);
+      nav().blocker(false);
       endDrag();
       stopLight();
       grid->gotoAndStop(3);
@@ -198,9 +198,9 @@ void level7::itemfuns2(const rt::Event&) {
   }
   if (ck1 && !fr3) {
     fr3 = true;
-    strip_.release(14);
+    strip().release(14);
   }
-  use_.clearLooks();  // kept: item 14 stays selected
+  itemUse().clearLooks();  // kept: item 14 stays selected
 }
 
 bool level7::gridStillPlayed() {
@@ -221,7 +221,7 @@ void level7::endDrag() {
   if (!stage) return;
   stage->off(rt::EventType::Release, releaseKey_);
   stage->off(rt::EventType::Press, pressKey_);
-  if (stage->dragged() == strip_.item(14)) stage->stopDrag();  // never a newer room's drag
+  if (stage->dragged() == strip().item(14)) stage->stopDrag();  // never a newer room's drag
 }
 
 void registerPuzzles(rt::Registry& registry) {

@@ -487,7 +487,7 @@ TEST_F(Room7, ItemSeventeenSpentWhilePanelTwoIsOpenStaysHidden) {
   take({15, 17, 18});
   room().open36 = true;
   ASSERT_TRUE(play({"press room.storagedevice.stobj17", "wait 500"}));
-  room().freefun6();  // as the cloth lock's follow-up
+  room().itemUse().oneShot(level7::kFreefun6);  // `freefun6`, as the cloth lock's follow-up
   ASSERT_TRUE(play({"expect room.storagedevice.stobj17 hidden", "click room.panel2.close2", "wait 1000",
                     "expect room.storagedevice.stobj17 hidden"}));
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{15, 18}));
