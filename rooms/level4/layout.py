@@ -152,6 +152,7 @@ scene(5, "a corner",
       put("thing3", x=300, y=260, w=140, h=110, fill=ITEM, caption="empty bucket"),
       put("thing5", x=600, y=280, w=110, h=90, fill=ITEM, caption="dye"))
 scene(6, "a shelf", put("powder1_mc", "vxvnxmcvccopy3_611", x=400, y=220))
+# the open drawer beside the lock's tap area, not in it: the solved lock hides the area
 scene(7, "the drawer unit",
       put("draw_mc", x=160, y=200, w=260, h=200, fill="#6d4c2f", caption="drawer with a lock"),
       put("draw1_mc", "bxmcvxmnvcvxccopy_494", x=470, y=200),

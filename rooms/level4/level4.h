@@ -31,6 +31,11 @@
 //  - four hotspots move the room on the press, so their click never arrives; the
 //    tap handle shows the hand cursor before it takes presses;
 //  - the pager buttons are drawn but never armed.
+//
+// Mends (in the layout): the open drawer and the powder's copy stand beside the
+// drawer lock's tap area, not inside it, since the solved lock hides that area
+// and a hammer inside it could never be taken; the open wall shows the number
+// code again, since "puz2pg" is seen only once.
 #pragma once
 
 #include <memory>

@@ -27,6 +27,10 @@
 //  - the bath left during its first stage may keep showing frame 1 until its last
 //    stage starts; its overview copy sets the bath's flags too;
 //  - the end hides the pager buttons but not their covers.
+//
+// Mend (in the layout): the colour lock's colours are painted on the bath on all
+// its frames; shown only during its first stage, a bath left then (and back on
+// frame 1) would hide them for good.
 #pragma once
 
 #include <memory>
