@@ -62,7 +62,7 @@ TEST(SceneNav, BackWithEmptyStackDoesNothing) {
 // Room 1: back acts 100 ms after the click, each click with its own delay.
 TEST(SceneNav, DelayedBackGoesBackOncePerClick) {
   World w;
-  auto room = w.start({.a = [](rooms::RowA& a) { a.backDelayMs = 100; }});
+  auto room = w.start({.a = [](rooms::SceneRow& a) { a.backDelayMs = 100; }});
   w.press(room->child("hit2"));
   w.press(room->child("hita1"));  // s3, stack: bg1 s5
   w.press(room->child("backbtn"));
@@ -223,7 +223,7 @@ TEST(SceneNav, EndOrderVariants) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.a = [&c, &w](rooms::RowA& a) {
+    auto room = w.start({.a = [&c, &w](rooms::SceneRow& a) {
       a.level = c.level;
       a.endOrder = c.order;
       a.callsIncFunc = c.inc;
@@ -341,7 +341,7 @@ TEST(SceneNav, StartRoutineWhen) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::RowA& a) {
+    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::SceneRow& a) {
       a.startWhen = c.when;
       a.startDelayMs = c.delay;
     }});
@@ -362,7 +362,7 @@ TEST(SceneNav, StartRoutineWhen) {
 TEST(SceneNav, AnnounceAndBackWiredByTheOverview) {
   World w;
   std::vector<std::string> announced;
-  auto room = w.start({.a = [&announced](rooms::RowA& a) {
+  auto room = w.start({.a = [&announced](rooms::SceneRow& a) {
     a.announce = true;
     a.onAnnounce = [&announced](const std::string& l) { announced.push_back(l); };
     a.backWiring = rooms::BackWiring::ByOverview;
