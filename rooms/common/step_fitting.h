@@ -28,6 +28,9 @@ struct StepRow {
   FlagRef<R> done{};                  // set on the last frame
   std::optional<Pickup<R>> pickup{};  // offered on the last frame
   std::function<void(Fitting<R>& self, R& room)> atLast{};  // the row's own last-frame steps
+  // The row's own steps on every frame, after the kit's (room 6's pipe shows the
+  // blocker and plays its glow on each step; its cupboard arms the room's target).
+  std::function<void(Fitting<R>& self, R& room, int frame)> onFrame{};
 };
 
 template <class R>
@@ -48,6 +51,12 @@ class StepFitting : public Fitting<R> {
   void waitForUse() {
     this->stop();
     if (!row_.target.empty()) this->wire(row_.target, key(), [this](const rt::Event&) { use(); });
+    own(1);
+  }
+
+  void own(int f) {
+    if (!row_.onFrame) return;
+    if (auto r = this->room()) row_.onFrame(*this, *r, f);
   }
 
   void use() {
@@ -65,6 +74,7 @@ class StepFitting : public Fitting<R> {
       if (f + 1 == this->totalFrames() && row_.hidesBack) this->showBack(true);
       this->gotoAndStop(f + 1);
     });
+    own(f);
   }
 
   void done() {
@@ -74,6 +84,7 @@ class StepFitting : public Fitting<R> {
     row_.done.set(*r);
     if (row_.pickup) this->offer(*row_.pickup);
     if (row_.atLast) row_.atLast(*this, *r);
+    own(this->totalFrames());
   }
 
   const StepRow<R>& row_;
