@@ -100,6 +100,7 @@ constexpr double kRestRotation = -0.6;
 class clock : public Self {
  public:
   clock() : Fitting("clock") {
+    members().field("countt", &countt);
     addFrameScript(1, [this] {
       stop();
       wire("needle", "dragFun", [this](const rt::Event& e) { dragFun(e); });
