@@ -1,0 +1,235 @@
+// Room 6's edge cases, played through the headless harness like the walkthrough,
+// with the room's flags set directly where a case needs a later state (the way
+// to it is the walkthrough's job).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rooms/common/scene_nav.h"
+#include "rooms/level6/level6.h"
+#include "runtime/clip.h"
+#include "tests/harness/room_test.h"
+
+namespace {
+
+using harness::Lines;
+using harness::operator+;
+using room6::level6;
+
+// The room's locks: dials `g1`..
+Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return harness::turnTo(lock, "g", answer); }
+[[maybe_unused]] Lines times(int n, const std::string& line) { return Lines(static_cast<std::size_t>(n), line); }
+
+const std::vector<int> kTiles = {3, 1, 2, 1, 1, 4, 3, 1, 3, 3, 1, 1, 1, 4, 2, 4};
+const Lines kTileBoard = turnTo("room.brush", kTiles);
+const Lines kNumberLock = turnTo("room.boardpuz", {8, 1, 7, 1});
+const Lines kColourLock = turnTo("room.@sol3", {2, 4, 3, 1});
+
+const std::string kDial = "room.panel7.timemachine.zoomtime";
+Lines needleTo(int target) { return {"dragto " + kDial + ".needle " + kDial + ".hit" + std::to_string(target)}; }
+
+// Flags of a road played up to the door, short of its use.
+void roadShortOfTheDoor(level6& r) {
+  for (int n : {1, 2, 3, 4, 5, 7, 9, 10, 12, 13, 23, 25, 26, 27}) r.open[n] = true;
+  for (int t = 1; t <= 6; ++t) r.use[t] = true;
+  for (int K = 1; K <= 15; ++K) r.th[K] = true;
+  r.onevar = r.onevar2 = true;
+}
+
+class Room6 : public harness::RoomTest<level6> {
+ protected:
+  int level() const override { return 6; }
+  // Onto the overview, with the start routine run.
+  Lines wayIn() const override {
+    return harness::wayToLevel(6) + Lines{"expect room label start", "press room.bluegen", "wait 10",
+                                          "expect room label bg1"};
+  }
+  harness::RoomChecks checks() const override {
+    // kept: a disabled pager button lies under its cover
+    return {.coverable = {"room.next_inv", "room.prev_inv"}, .unvisited = unvisited_};
+  }
+
+  // Items K into the strip, as pickups would.
+  void hold(std::initializer_list<int> items) {
+    for (int K : items) {
+      room().th[K] = true;
+      room().strip().store(K);
+    }
+  }
+  std::string item(int K) const { return "room.storagedevice.stobj" + std::to_string(K); }
+
+  std::vector<std::string> unvisited_ = {"start"};
+};
+
+// --- the whole road and what every scene offers a player -----------------------------------
+
+TEST_F(Room6, WalkthroughSkipsNoPathAndSpendsEveryItem) {
+  playWalkthrough();
+  EXPECT_TRUE(room().open[14]);
+  EXPECT_TRUE(room().strip().packed().empty()) << "every item the road takes is spent";
+}
+
+TEST_F(Room6, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
+  expectPlayableScenes("at the start");
+  // Those two move on by themselves once the tap has run.
+  unvisited_ = {"start", "zoom2", "zoom3"};
+  roadShortOfTheDoor(room());
+  expectPlayableScenes("short of the door");
+  room().open[14] = true;
+  room().nav().showScene("zoom1");
+  room().nav().showScene("bg1");
+  expectPlayableControls("the end trigger");
+  for (int n = 1; n <= 9; ++n) EXPECT_FALSE(room().child("hit" + std::to_string(n))->buttonMode);
+}
+
+TEST_F(Room6, EveryPanelAndTheStripArePlayable) {
+  hold({1, 3, 6, 9, 12});  // items neither panels open nor panels hold
+  ASSERT_TRUE(play({"wait 0"}));
+  expectPlayableControls("the strip");
+  for (int K : {1, 3, 6, 9, 12}) room().strip().release(K);
+  struct PanelCase {
+    int item, panel;
+    Lines inside;  // presses inside the open panel, checked again after them
+  };
+  const PanelCase panels[] = {
+      {4, 1, {}},
+      {2, 3, {"press room.panel3.sticker3"}},
+      {10, 4, {"press room.panel4.sticker4"}},
+      {8, 5, {"press room.panel5.stobj8"}},
+      {14, 6, {}},
+      {5, 7, {"press room.panel7.timemachine.zs4"}},
+      {15, 8, {}},
+  };
+  for (const PanelCase& p : panels) {
+    const std::string panel = "room.panel" + std::to_string(p.panel);
+    SCOPED_TRACE(panel);
+    hold({p.item});
+    ASSERT_TRUE(play({"press " + item(p.item), "wait 500"}));
+    expectPlayableControls("opened", panel);
+    if (!p.inside.empty()) {
+      ASSERT_TRUE(play(p.inside));
+      expectPlayableControls("turned", panel);
+    }
+    ASSERT_TRUE(play({"click " + panel + ".close" + std::to_string(p.panel), "wait 1000"}));
+    if (p.item != 5) room().strip().release(p.item);
+  }
+  ASSERT_TRUE(play({"press " + item(5), "wait 500"}));
+  for (int t = 1; t <= 4; ++t) {
+    ASSERT_TRUE(play(needleTo(t)));
+    expectPlayableControls("the needle on target " + std::to_string(t), "room.panel7");
+  }
+}
+
+TEST_F(Room6, EveryClassIsBuiltByItsName) {
+  const char* names[] = {
+      "level6", "TAbtap_1840", "Symbol10copy7_1850", "Symbol29copy_1730", "Symbol10copy8_1725",
+      "Symbol21copy3_1717", "Symbol17copy_1719", "Symbol2copy10_1876", "Symbol1copy20_1868", "cd2copy_1750",
+      "cd1copy_1747", "Symbol33copy3_1866", "Symbol33copy2_1742", "Symbol24_1707", "skrin_1737",
+      "Symbol13copy5_1732", "Symbol35copy4_1882", "Symbol22copy2_1863", "Symbol9copy9_1754", "Symbol34copy4_1823",
+      "hy6h_1817", "fhhf_1818", "fr4wf_1813", "dfgcopy_1814", "Symbol8copy6_1815", "ghrtyh_1824",
+      "asdacopy_1825", "Symbol23copy3_1829", "dfhgfh_1835", "Tween48copy2_1744", "sol1", "sol2", "sol3", "clock",
+      // never placed by the room
+      "Symbol9copy11_1884", "yhb_1887", "Symbol8copy7_1862", "Symbol32copy3_1845", "Tween20copy_1883",
+  };
+  auto& registry = h_->runtime().registry;
+  for (const char* n : names) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(registry.has(n));
+    auto made = registry.create(n);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->className(), n);
+  }
+}
+
+// --- scenes, start and end ---------------------------------------------------------------------
+
+class Room6Card : public Room6 {
+ protected:
+  Lines wayIn() const override { return harness::wayToLevel(6) + Lines{"expect room label start"}; }
+};
+
+TEST_F(Room6Card, ClockStartsOnceTenMillisecondsAfterTheOverview) {
+  ASSERT_TRUE(play({"wait 3000"}));
+  EXPECT_EQ(shell("timeCount6"), 0) << "no time is counted on the start card";
+  ASSERT_TRUE(play({"press room.bluegen", "wait 9"}));
+  EXPECT_FALSE(room().gamestart);
+  ASSERT_TRUE(play({"wait 1"}));
+  EXPECT_TRUE(room().gamestart);
+  const double id = shell("tId6");
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(play({"press room.hit4", "press room.back_btn", "wait 10"}));
+  EXPECT_EQ(shell("tId6"), id) << "a second room timer was started";
+  const double t0 = shell("timeCount6");
+  ASSERT_TRUE(play({"wait 3000"}));
+  EXPECT_EQ(shell("timeCount6"), t0 + 3);
+}
+
+// Options opened and closed on the start card start a clock there; the start
+// routine's must not count beside it.
+TEST_F(Room6Card, MendOptionsOnTheStartCardLeaveOneClock) {
+  ASSERT_TRUE(play({"click options", "wait 500", "click optionsPanel.closeOp", "wait 500", "press room.bluegen",
+                    "wait 10"}));
+  const double t0 = shell("timeCount6");
+  ASSERT_TRUE(play({"wait 4000"}));
+  EXPECT_EQ(shell("timeCount6"), t0 + 4) << "level 6 counted two seconds a second";
+}
+
+struct SceneCase {
+  const char* name;
+  std::function<void(level6&)> flags;
+  Lines way;
+  std::vector<const char*> backs;  // the scene shown after each back press
+};
+
+const SceneCase kSceneCases[] = {
+    {"hotspot 1 shows zoom1", {}, {"press room.hit1", "expect room label zoom1"}, {"bg1"}},
+    {"hotspot 2 shows zoom1 too", {}, {"press room.hit2", "expect room label zoom1"}, {"bg1"}},
+    {"zoom3 shows the tap through the basin", {}, {"press room.hit5", "click room.wash", "expect room label zoom2"},
+     {"bg1"}},
+    // kept: the redirect pushes a second "bg1"; one press leads to the overview
+    {"zoom3 after the tap goes on to zoom4 at once", [](level6& r) { r.open[3] = true; },
+     {"press room.hit5", "expect room label zoom4"}, {"bg1"}},
+    {"the number cupboard's lock", {}, {"press room.hit3", "press room.nocupboard.nopuz", "expect room label zoom18"},
+     {"bg1"}},
+    {"under the basin", [](level6& r) { r.open[3] = r.open[4] = true; },
+     {"press room.hit5", "click room.place6.place2", "expect room label zoom5"}, {"bg1"}},
+};
+
+TEST_F(Room6, BackLeadsToTheOverview) {
+  for (const SceneCase& c : kSceneCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    if (c.flags) c.flags(room());
+    ASSERT_TRUE(play(c.way));
+    for (const char* label : c.backs)
+      ASSERT_TRUE(play({"press room.back_btn", std::string("expect room label ") + label}));
+  }
+}
+
+TEST_F(Room6, BackButtonStaysHiddenInZoom25UntilItem15IsTaken) {
+  room().use[6] = true;
+  room().nav().showScene("zoom25");
+  ASSERT_TRUE(play({"wait 100", "expect room.back_btn hidden", "wait 400", "expect room.dub frame 15",
+                    "expect room.back_btn hidden", "press room.dub.thing15", "expect room.back_btn visible",
+                    "press room.back_btn", "press room.hit6", "expect room.back_btn visible"}));
+  // kept: only the first take shows it
+  room().nav().showScene("zoom25");
+  ASSERT_TRUE(play({"wait 0", "expect room.back_btn hidden"}));
+}
+
+TEST_F(Room6, AfterTheDoorTheHotspotsTakeNoPressAndTheLevelEnds) {
+  hold({7});
+  ASSERT_TRUE(play({"press room.hit7", "press " + item(7), "press room.hitstobj7", "wait 900",
+                    "expect room label bg1", "expect room.doorbg frame 5"}));
+  for (int n = 1; n <= 9; ++n) {
+    auto spot = room().child("hit" + std::to_string(n));
+    const rt::Rect box = spot->globalBounds();
+    for (auto o = h_->runtime().stage->hitTarget({box.x + box.w / 2, box.y + box.h / 2}); o; o = o->parentPtr())
+      EXPECT_NE(o.get(), spot.get()) << "hotspot " << n << " still takes a press";
+  }
+  ASSERT_TRUE(play({"expect room label bg1", "wait 699", "expect page addlevel", "wait 1", "expect page levelpage"}));
+}
+
+}  // namespace
