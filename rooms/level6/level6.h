@@ -89,6 +89,12 @@ class level6 : public rooms::Room {
   void firstBasinRun();
 };
 
+// The needle dial's rotation for the pointer at (x, y) from its pivot, y downward:
+// 0 points up, whole degrees within -180..180 once stored.
+double needleRotation(double x, double y);
+// The rounding it uses: halves go up, so -90.5 gives -90 (not -91).
+double roundHalfUp(double degrees);
+
 void registerClasses(rt::Registry& registry);
 void registerFittings(rt::Registry& registry);  // fittings.cpp
 void registerPuzzles(rt::Registry& registry);   // puzzles.cpp

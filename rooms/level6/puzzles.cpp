@@ -109,12 +109,6 @@ class clock : public Self {
 
   int countt = 1;  // the next target; 0 after the fourth
 
-  // The needle's rotation for a pointer at (x, y) from the pivot: 0 points up.
-  static double needleRotation(double x, double y) {
-    // Halves round up (floor(a + 0.5)), so -90.5 gives -90.
-    return std::floor(std::atan2(y, x) * 180 / M_PI + 0.5) + 90;
-  }
-
   void dragFun(const rt::Event&) {
     auto* stage = this->stage();
     auto needle = child("needle");
@@ -179,6 +173,10 @@ class clock : public Self {
 };
 
 }  // namespace
+
+double roundHalfUp(double degrees) { return std::floor(degrees + 0.5); }
+
+double needleRotation(double x, double y) { return roundHalfUp(std::atan2(y, x) * 180 / M_PI) + 90; }
 
 void registerPuzzles(rt::Registry& registry) {
   rooms::addRows<rooms::LockClip<level6>>(registry, kLocks);

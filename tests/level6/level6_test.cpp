@@ -232,4 +232,180 @@ TEST_F(Room6, AfterTheDoorTheHotspotsTakeNoPressAndTheLevelEnds) {
   ASSERT_TRUE(play({"expect room label bg1", "wait 699", "expect page addlevel", "wait 1", "expect page levelpage"}));
 }
 
+// --- items, uses and panels ------------------------------------------------------------------
+
+TEST_F(Room6, Item2TakenInEitherPlaceIsGoneFromBoth) {
+  struct Place {
+    Lines take;
+    Lines elsewhere;  // the other place, where it is hidden
+  };
+  const Place places[] = {
+      {{"press room.hit1", "press room.place5.thing2"}, {"press room.hit6", "expect room.za.thing2 hidden"}},
+      {{"press room.hit6", "press room.za.thing2"}, {"press room.hit2", "expect room.place5.thing2 hidden"}},
+  };
+  for (const Place& p : places) {
+    ASSERT_TRUE(enterRoom());
+    ASSERT_TRUE(play(p.take + Lines{"press room.back_btn", "expect room.place5.thing2 hidden"} + p.elsewhere));
+    EXPECT_EQ(room().strip().packed(), std::vector<int>{2});
+  }
+}
+
+TEST_F(Room6, Panel1GivesItem4BackUntilItem10IsTaken) {
+  hold({4});
+  ASSERT_TRUE(play({"press " + item(4), "expect room.storagedevice.pos1 glow", "wait 500",
+                    "click room.panel1.close1", "wait 1000", "expect " + item(4) + " visible",
+                    "expect " + item(4) + " noglow", "expect room.storagedevice.pos1 noglow", "press " + item(4),
+                    "wait 500", "press room.panel1.@Symbol34copy4_1823.thing10", "click room.panel1.close1",
+                    "wait 1000", "expect " + item(4) + " hidden", "expect " + item(10) + " y 0"}));
+  EXPECT_EQ(room().strip().packed(), std::vector<int>{10});
+  EXPECT_TRUE(room().fr1);
+}
+
+TEST_F(Room6, Item11OnTheInnerStickerOpensTheTileBoardsGate) {
+  hold({10, 11});
+  const int ads = adRequests();
+  ASSERT_TRUE(play({"press " + item(10), "wait 500", "press room.panel4.sticker4", "press " + item(11),
+                    "press room.panel4.sticker4.sticker.hitstobj3", "expect " + item(11) + " hidden",
+                    "expect room.storagedevice.stobj10 frame 2", "wait 199"}));
+  EXPECT_EQ(adRequests(), ads + 1);
+  EXPECT_FALSE(room().open[1]);
+  ASSERT_TRUE(play({"wait 1", "expect room.storagedevice.stobj10 frame 3", "click room.panel4.close4", "wait 1000",
+                    "expect " + item(10) + " visible"}));
+  EXPECT_TRUE(room().open[1]);
+  EXPECT_EQ(room().strip().packed(), std::vector<int>{10});
+}
+
+TEST_F(Room6, WrongItemOnATargetOnlyDeselects) {
+  hold({1, 6});
+  room().open[9] = true;
+  ASSERT_TRUE(play({"press room.hit6", "press " + item(1), "press room.screen1.hitstobj6",
+                    "expect room.dubzoom frame 1", "expect " + item(1) + " visible", "expect " + item(1) + " noglow",
+                    "expect room.stop_mc hidden", "press room.screen1.hitstobj6"}));  // nothing selected: nothing
+  EXPECT_FALSE(room().use[6]);
+  EXPECT_EQ(room().itemUse().selectedId(), 0);
+  EXPECT_EQ(room().strip().packed(), (std::vector<int>{1, 6}));
+}
+
+// kept: an item never picked up is only hidden, and stays hidden once picked up later
+TEST_F(Room6, ColourLockWithAnItemNeverTaken) {
+  for (int missing : {5, 14}) {
+    SCOPED_TRACE(missing);
+    ASSERT_TRUE(enterRoom());
+    hold({missing == 5 ? 14 : 5});
+    room().open[27] = true;
+    ASSERT_TRUE(play(Lines{"press room.hit9", "wait 100"} + kColourLock));
+    EXPECT_EQ(loggedBy({"wait 300"}), 1) << "the release finds no slot for the missing item";
+    ASSERT_TRUE(play({"expect room.colorpuz frame 3", "expect " + item(missing) + " hidden"}));
+    EXPECT_TRUE(room().strip().packed().empty());
+    room().strip().store(missing);  // picked up later, as the cupboard or the filter offers it
+    ASSERT_TRUE(play({"expect " + item(missing) + " hidden"}));
+    EXPECT_EQ(room().strip().packed(), std::vector<int>{missing});
+  }
+}
+
+TEST_F(Room6, PagerOnAStripFilledDirectly) {
+  hold({1, 2, 3, 4, 5});
+  room().strip().compact();
+  // kept: five items leave the next button disabled at 0.5
+  ASSERT_TRUE(play({"expect room.next_inv alpha 0.5", "expect room.nhit visible"}));
+  hold({6});
+  room().strip().compact();
+  ASSERT_TRUE(play({"expect room.next_inv alpha 1", "expect room.nhit hidden", "press room.next_inv",
+                    "expect " + item(6) + " y 0", "expect room.next_inv alpha 0.5", "expect room.prev_inv alpha 1"}));
+  EXPECT_EQ(room().strip().page, 1);
+  ASSERT_TRUE(play({"press room.prev_inv", "expect " + item(1) + " y 0"}));
+  hold({7, 8, 9, 10, 11});
+  room().strip().compact();
+  // kept: page 2's flag is never set, so its next button stands disabled at 0.58
+  ASSERT_TRUE(play({"press room.next_inv", "expect room.next_inv alpha 1", "press room.next_inv",
+                    "expect " + item(11) + " y 0", "expect room.next_inv alpha 0.58", "expect room.nhit visible"}));
+  EXPECT_EQ(room().strip().page, 2);
+}
+
+// --- fittings -------------------------------------------------------------------------------------
+
+TEST_F(Room6, BasinRunsItsWaterOnlyOnTheFirstEntryAfterTheTap) {
+  room().use[1] = room().open[3] = true;
+  ASSERT_TRUE(play({"press room.hit5", "expect room label zoom4", "expect room.place6 frame 2",
+                    "expect room.back_btn hidden", "wait 499", "expect room.place6 frame 2", "wait 1",
+                    "expect room.place6 frame 3", "expect room.back_btn hidden", "press room.place6.thing1b",
+                    "expect room.place6 frame 4", "expect room.back_btn visible"}));
+  EXPECT_TRUE(room().open[4]);
+  ASSERT_TRUE(play({"press room.back_btn", "press room.hit5", "expect room.place6 frame 4",
+                    "expect room.back_btn visible", "wait 600", "expect room.place6 frame 4",
+                    "click room.place6.place2", "expect room label zoom5"}));
+}
+
+TEST_F(Room6, FittingsRepeatTheirStepsOnALaterEntry) {
+  struct Case {
+    const char* name;
+    std::function<void(level6&)> flags;
+    Lines way;  // from the overview, checked as it goes
+  };
+  const Case cases[] = {
+      // kept: every click on the valve replays the pipe under the blocker; its item stays taken
+      {"the pipe after item 3 was taken",
+       [](level6& r) { r.open[3] = r.open[23] = r.open[5] = r.th[3] = true; },
+       {"press room.hit5", "expect room.keypipe.pipe frame 5", "expect room.keypipe.pipe.thing3 hidden",
+        "click room.keypipe.place4a", "wait 500", "expect room.keypipe.pipe frame 2", "expect room.stop_mc visible",
+        "wait 900", "expect room.keypipe.pipe frame 5", "expect room.stop_mc hidden",
+        "expect room.keypipe.pipe.thing3 hidden"}},
+      {"the key cupboard before it opened", [](level6& r) { r.use[2] = true; },
+       {"press room.hit3", "expect room.keycupboard frame 2", "wait 600", "expect room.keycupboard frame 4",
+        "expect room.keycupboard.thing4 visible"}},
+      {"the key cupboard once open", [](level6& r) { r.use[2] = r.open[25] = true; },
+       {"press room.hit3", "expect room.keycupboard frame 4"}},
+      {"the tap after its use", [](level6& r) { r.use[1] = true; },
+       {"press room.hit5", "click room.wash", "expect room.place1 frame 2", "wait 400", "expect room label zoom4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    c.flags(room());
+    ASSERT_TRUE(play(c.way));
+  }
+}
+
+// A left-behind pipe must not show the blocker on the overview for good.
+TEST_F(Room6, KeyPipeLeftDuringItsDelayStepsNoMore) {
+  room().open[3] = room().open[23] = true;
+  ASSERT_TRUE(play({"press room.hit5", "click room.keypipe.place4a", "wait 100", "press room.back_btn", "wait 1500",
+                    "expect room.stop_mc hidden", "press room.hit5", "expect room.keypipe.pipe frame 1"}));
+  EXPECT_FALSE(room().open[5]);
+}
+
+TEST_F(Room6, ScreenAnimationShowsZoom25From1600msAfterItem6) {
+  hold({6});
+  room().open[9] = true;
+  ASSERT_TRUE(play({"press room.hit6", "press " + item(6), "press room.screen1.hitstobj6", "wait 1599",
+                    "expect room label zoom23", "wait 1", "expect room label zoom25", "expect room.stop_mc visible",
+                    "wait 500", "expect room.dub.thing15 visible", "expect room.stop_mc hidden"}));
+}
+
+TEST_F(Room6, Panel1OpenedAgainDuringItsCloseSlideEndsOpen) {
+  hold({4});
+  ASSERT_TRUE(play({"press " + item(4), "wait 500", "click room.panel1.close1", "wait 300", "press " + item(4),
+                    "wait 1500", "expect room.panel1 y 329.5"}));
+  expectPlayableControls("panel 1 opened again", "room.panel1");
+}
+
+// --- the overview's copies -------------------------------------------------------------------------
+
+TEST_F(Room6, OverviewCopiesOfferNothingButTheFilters) {
+  for (int n : {3, 4, 7, 26}) room().open[n] = true;
+  ASSERT_TRUE(play({"press room.hit1", "press room.back_btn", "expect room.dustbg frame 8",
+                    "expect room.dustbg.orangepipe frame 19", "expect room.dustbg.orangepipe.thing8 absent",
+                    "expect room.filterbg frame 1"}));
+  // kept: a needle release alone lets the filter copy offer item 14
+  hold({5});
+  ASSERT_TRUE(play({"press " + item(5), "wait 500", "press room.panel7.timemachine.zs4",
+                    "click " + kDial + ".needle", "click room.panel7.close7", "wait 1000", "press room.hit1",
+                    "press room.back_btn", "expect room.filterbg frame 12", "press room.filterbg.thing14",
+                    "expect " + item(14) + " visible"}));
+  hold({13});
+  ASSERT_TRUE(play({"press room.hit4", "press " + item(13), "press room.hitstobj5", "wait 700",
+                    "expect room.filter1 frame 21", "expect room.filter1.thing14 hidden"}));
+  EXPECT_EQ(room().strip().packed(), (std::vector<int>{5, 14}));
+}
+
 }  // namespace
