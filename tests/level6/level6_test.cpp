@@ -408,4 +408,131 @@ TEST_F(Room6, OverviewCopiesOfferNothingButTheFilters) {
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{5, 14}));
 }
 
+// --- the three dial locks ----------------------------------------------------------------------
+
+struct LockCase {
+  const char* name;
+  std::string lock;
+  std::vector<int> items;  // held, for the follow-up's releases
+  std::function<bool&(level6&)> gate;
+  std::function<bool&(level6&)> solved;
+  Lines way;        // from the overview to the lock's scene, at once
+  Lines answer;     // from face 1 to the answer
+  Lines fullTurn;   // one full turn of its first dial
+  int secondFace;   // its second dial's face on the answer
+  Lines afterLeft;  // from the overview, 300 ms after a solve left at once
+};
+
+const LockCase kLocks[] = {
+    {"tile board", "room.brush", {10}, [](level6& r) -> bool& { return r.open[1]; },
+     [](level6& r) -> bool& { return r.open[2]; }, {"press room.hit8"}, kTileBoard, times(4, "press room.brush.g1"), 1,
+     // the next entry shows the opened board with item 9, and no tiles to press
+     {"expect room.storagedevice.stobj10 hidden", "press room.hit8", "expect room.brush frame 2",
+      "expect room.brush.g1 absent", "press room.brush.puzbox.thing9", "expect room.storagedevice.stobj9 y 0"}},
+    {"number lock", "room.boardpuz", {}, [](level6& r) -> bool& { return r.open[7]; },
+     [](level6& r) -> bool& { return r.open[10]; }, {"press room.hit3", "press room.nocupboard.nopuz"}, kNumberLock,
+     times(10, "press room.boardpuz.g1"), 1,
+     // it shows the number cupboard from whatever scene is current
+     {"expect room label zoom19", "expect room.nocupboard frame 2"}},
+    // kept: the colour board stays shut after a solve left within 300 ms, until a second solve
+    {"colour lock", "room.@sol3", {5, 14}, [](level6& r) -> bool& { return r.open[27]; },
+     [](level6& r) -> bool& { return r.open[12]; }, {"press room.hit9"}, kColourLock, times(4, "press room.@sol3.g1"), 4,
+     Lines{"expect room.storagedevice.stobj5 hidden", "expect room.storagedevice.stobj14 hidden", "press room.hit9",
+           "expect room.colorpuz frame 1", "wait 100"} +
+         kColourLock + Lines{"wait 300", "expect room.colorpuz frame 3"}},
+};
+
+TEST_F(Room6, LockSolvesOnlyOnceItsGateHoldsAndThenTakesNoPress) {
+  for (const LockCase& c : kLocks) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    for (int K : c.items) hold({K});
+    const int ads = adRequests();
+    ASSERT_TRUE(play(c.way + Lines{"press " + c.lock + ".g1", "expect " + c.lock + ".g1 frame 1", "wait 100"}));
+    ASSERT_TRUE(play(c.answer + c.fullTurn + Lines{"wait 300"}));
+    EXPECT_FALSE(c.solved(room())) << "solved with its gate shut";
+    EXPECT_EQ(adRequests(), ads);
+    c.gate(room()) = true;
+    ASSERT_TRUE(play(c.fullTurn));
+    EXPECT_EQ(adRequests(), ads + 1);
+    const std::string g2 = c.lock + ".g2";
+    ASSERT_TRUE(play({"press " + g2, "expect " + g2 + " frame " + std::to_string(c.secondFace)}))
+        << "a solved lock's dial turned";
+    EXPECT_FALSE(c.solved(room())) << "the follow-up runs 300 ms after the solve";
+    ASSERT_TRUE(play({"wait 300"}));
+    EXPECT_TRUE(c.solved(room()));
+  }
+}
+
+TEST_F(Room6, LockFollowUpRunsAfterTheSceneWasLeft) {
+  for (const LockCase& c : kLocks) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    for (int K : c.items) hold({K});
+    c.gate(room()) = true;
+    ASSERT_TRUE(play(c.way + Lines{"wait 100"} + c.answer + Lines{"press room.back_btn", "expect room label bg1",
+                                                                  "wait 300"}));
+    EXPECT_TRUE(c.solved(room()));
+    EXPECT_TRUE(room().strip().packed().empty()) << "its releases were made";
+    ASSERT_TRUE(play(c.afterLeft));
+  }
+}
+
+// --- the needle dial -----------------------------------------------------------------------------
+
+struct NeedleCase {
+  const char* name;
+  Lines releases;
+  int mark;  // shown after them; 0: none
+  int countt;
+  double rotation;  // 0.5 s later
+};
+
+const NeedleCase kNeedleCases[] = {
+    {"target 2 first is a miss", needleTo(2), 0, 1, -0.6},
+    {"targets 1 to 4 in order", needleTo(1) + needleTo(2) + needleTo(3) + needleTo(4), 4, 0, 0},
+    {"the first three", needleTo(1) + needleTo(2) + needleTo(3), 1, 4, -90},
+    {"a fifth release misses", needleTo(1) + needleTo(2) + needleTo(3) + needleTo(4) + needleTo(1), 0, 1, -0.6},
+    {"a tap without a move", {"click " + kDial + ".needle"}, 0, 1, -0.6},
+    {"a miss from the left turns back", needleTo(3), 0, 1, -0.6},
+    // a press during the return turn ends it, so the release tests where the pointer aimed
+    {"mend: a press during the return", needleTo(2) + Lines{"wait 100"} + needleTo(1), 2, 2, 90},
+};
+
+TEST_F(Room6, NeedleReleases) {
+  for (const NeedleCase& c : kNeedleCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    hold({5});
+    ASSERT_TRUE(play({"press " + item(5), "wait 500", "press room.panel7.timemachine.zs4"}));
+    ASSERT_TRUE(play(c.releases + Lines{"wait 500"}));
+    EXPECT_TRUE(room().open[27]) << "every release opens the colour lock's gate";
+    for (int m = 1; m <= 4; ++m)
+      ASSERT_TRUE(play({"expect " + kDial + ".ca" + std::to_string(m) + " alpha " + (m == c.mark ? "1" : "0")}));
+    ASSERT_TRUE(play({"expect " + kDial + " prop countt " + std::to_string(c.countt),
+                      "expect " + kDial + ".needle rotation " + std::to_string(c.rotation)}));
+  }
+}
+
+TEST_F(Room6, NeedleTurnsAfterThePointerInItsDialsCoordinates) {
+  hold({5});
+  ASSERT_TRUE(play({"press " + item(5), "wait 500", "press room.panel7.timemachine.zs4"}));
+  ASSERT_TRUE(play(needleTo(3)));
+  ASSERT_TRUE(play({"expect " + kDial + ".needle rotation -90"}));
+  ASSERT_TRUE(play({"wait 250"}));
+  const double halfway = room().find("panel7.timemachine.zoomtime.needle")->rotation();
+  EXPECT_GT(halfway, -90);
+  EXPECT_LT(halfway, -0.6);
+  struct Point {
+    double x, y, rotation;
+  };
+  for (const Point& p : {Point{0, -50, 0}, Point{50, 0, 90}, Point{0, 50, 180}, Point{-50, 0, 270}})
+    EXPECT_EQ(room6::needleRotation(p.x, p.y), p.rotation) << p.x << ", " << p.y;
+  struct Half {
+    double degrees, rounded;
+  };
+  for (const Half& h : {Half{-90.5, -90}, Half{-0.5, 0}, Half{89.5, 90}, Half{-90.4, -90}, Half{-90.6, -91}})
+    EXPECT_EQ(room6::roundHalfUp(h.degrees), h.rounded) << h.degrees;
+}
+
 }  // namespace
