@@ -535,4 +535,73 @@ TEST_F(Room6, NeedleTurnsAfterThePointerInItsDialsCoordinates) {
     EXPECT_EQ(room6::roundHalfUp(h.degrees), h.rounded) << h.degrees;
 }
 
+// --- mends ------------------------------------------------------------------------------------------
+
+// A lock's release 300 ms after its solve, with the released item's panel opened
+// meanwhile: the close finds the item gone from its slot and leaves it hidden.
+struct ReleaseCase {
+  const char* name;
+  std::function<void(level6&)> gate;
+  Lines solve;  // from the overview
+  int K;        // the item released under its open panel
+  int panel;
+  std::vector<int> held;  // the room's items before the solve, K among them
+};
+
+const ReleaseCase kReleases[] = {
+    {"tile board, item 10", [](level6& r) { r.open[1] = true; }, Lines{"press room.hit8", "wait 100"} + kTileBoard,
+     10, 4, {10, 1}},
+    {"colour lock, item 5", [](level6& r) { r.open[27] = true; }, Lines{"press room.hit9", "wait 100"} + kColourLock,
+     5, 7, {5, 14, 1}},
+    {"colour lock, item 14", [](level6& r) { r.open[27] = true; }, Lines{"press room.hit9", "wait 100"} + kColourLock,
+     14, 6, {14, 5, 1}},
+};
+
+TEST_F(Room6, MendReleasedItemStaysHiddenWhenItsPanelCloses) {
+  for (const ReleaseCase& c : kReleases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(enterRoom());
+    for (int K : c.held) hold({K});
+    c.gate(room());
+    ASSERT_TRUE(play(c.solve + Lines{"wait 100", "press " + item(c.K), "wait 200"}));
+    EXPECT_FALSE(room().strip().holds(c.K)) << "the follow-up released it under the open panel";
+    ASSERT_TRUE(play({"wait 300"}));  // the panel has slid in
+    EXPECT_EQ(loggedBy({"click room.panel" + std::to_string(c.panel) + ".close" + std::to_string(c.panel),
+                        "wait 1000"}), 1) << "the close finds its item gone";
+    // Without the mend the item came back at its old place with no slot, over
+    // item 1 that moved up into it.
+    ASSERT_TRUE(play({"expect " + item(c.K) + " hidden", "expect " + item(1) + " y 0", "press " + item(1),
+                      "expect room.storagedevice.pos1 glow"}));
+    EXPECT_EQ(room().itemUse().selectedId(), 1);
+    EXPECT_EQ(room().strip().packed(), std::vector<int>{1});
+  }
+}
+
+// The filter started under the blocker within 300 ms of the number lock's solve:
+// a move then would leave the filter behind with the blocker up for good.
+TEST_F(Room6, MendNumberLockMovesNoRoomUnderTheBlocker) {
+  room().open[7] = true;
+  hold({13});
+  ASSERT_TRUE(play(Lines{"press room.hit3", "press room.nocupboard.nopuz", "wait 100"} + kNumberLock +
+                   Lines{"press room.back_btn", "wait 10",  // the overview's start routine has run
+                         "press room.hit4", "press " + item(13), "press room.hitstobj5", "expect room.stop_mc visible",
+                         "wait 290"}));
+  EXPECT_TRUE(room().open[10]) << "the follow-up sets its flag";
+  ASSERT_TRUE(play({"expect room label zoom15", "wait 400", "expect room.filter1 frame 21", "expect room.stop_mc hidden",
+                    "press room.filter1.thing14", "press room.back_btn", "expect room label bg1"}));
+}
+
+// The options panel opened during the door's steps: the end still comes, and
+// leaves no clock running and no options state behind.
+TEST_F(Room6, MendOptionsOpenedDuringTheDoorsSteps) {
+  hold({7});
+  ASSERT_TRUE(play({"press room.hit7", "press " + item(7), "press room.hitstobj7", "wait 300", "click options",
+                    "wait 1000",  // the door, the overview, `finendd` with the panel open
+                    "expect options hidden", "click optionsPanel.closeOp", "wait 300", "expect page levelpage"}));
+  EXPECT_EQ(shell("optionsVar"), 0) << "later ticks of levels 1 to 10 would all be skipped";
+  const double seconds = shell("timeCount6");
+  ASSERT_TRUE(play({"wait 5000"}));
+  EXPECT_EQ(shell("timeCount6"), seconds) << "the close started a clock that nothing stops";
+}
+
 }  // namespace
