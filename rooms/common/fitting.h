@@ -3,9 +3,10 @@
 // the hand cursor, offers pickups, hides what was taken, links to scenes and
 // runs timed steps under the room's policy.
 //
-// A room class R gives the kit:
-//   rooms::SceneNav& nav();   rooms::InventoryStrip& strip();   rooms::ItemUse& itemUse();
-//   static constexpr rooms::Timer fittingSteps;  // Always (rooms 1-3) or WhileOnStage (rooms 4-9)
+// A room class R gives the kit `nav()`, `strip()` and `itemUse()` (rooms::Room
+// has them) and `static constexpr rooms::Timer fittingSteps`: Always where a
+// fitting's steps still act after its scene is left (rooms 1 to 3), else
+// WhileOnStage.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,8 @@
 // Every frame stops; a frame's row then, in this order, sets its flag, goes on
 // to another frame while a flag holds (and does nothing else there), wires its
 // buttons, links and use targets, offers its pickups, hides the pictures of
-// taken items and runs the row's own steps.
+// taken items, shows or hides the room's input blocker and runs the row's own
+// steps.
 //
 // A display copy shows a fitting's state from the room's flags: its rows only
 // set flags already set, go on, and hide pictures (`hides`). A holder (a
@@ -34,6 +35,9 @@ struct SceneLink {
   std::string to{};
 };
 
+// What a frame does with the room's input blocker.
+enum class Blocker { Unchanged, Shown, Hidden };
+
 template <class R>
 struct OnFrame {
   int frame = 1;
@@ -45,6 +49,7 @@ struct OnFrame {
   List<std::string> useTargets{};  // wired to the room's use handler
   List<Pickup<R>> offers{};        // wired, hidden once taken
   List<Pickup<R>> hides{};         // pictures only hidden once taken
+  Blocker blocker = Blocker::Unchanged;
   std::function<void(Fitting<R>& self, R& room)> then{};
 };
 
@@ -83,6 +88,7 @@ class FrameFitting : public Fitting<R> {
     for (const std::string& t : on.useTargets) this->useTarget(t);
     for (const Pickup<R>& p : on.offers) this->offer(p);
     for (const Pickup<R>& p : on.hides) this->hideIfTaken(p);
+    if (on.blocker != Blocker::Unchanged) r->nav().blocker(on.blocker == Blocker::Shown);
     if (on.then) on.then(*this, *r);
   }
 

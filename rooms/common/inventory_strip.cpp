@@ -313,6 +313,10 @@ bool InventoryStrip::taken(int K) const {
   return f && *f;
 }
 
+void InventoryStrip::lend(int K) {
+  if (auto it = item(K)) it->visible = false;
+}
+
 void InventoryStrip::setNext(bool enabled, double offAlpha) {
   auto btn = room_.find(row_.nextButton);
   auto cover = room_.find(row_.nextCover);

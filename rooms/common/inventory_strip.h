@@ -122,6 +122,9 @@ class InventoryStrip {
   // Release: hide the item, empty its slot, [compact]. An item that no longer
   // holds its slot (never picked up, or released before) is only hidden.
   void release(int K, bool compactAfter = true);
+  // Lending (room 5's item 2 to an item panel): the item is only hidden; it
+  // keeps its slot and its selection, and whoever borrowed it shows it again.
+  void lend(int K);
 
   // Looks of the pager buttons.
   void setNext(bool enabled, double offAlpha);

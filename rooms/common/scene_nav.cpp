@@ -81,9 +81,11 @@ void SceneNav::applySteps(const std::vector<Step>& steps) {
         obj->on(w->event, w->key, w->fn);
       }
     } else if (auto* h = std::get_if<HideIf>(&step)) {
+      if (h->whenHeld && !h->cond()) continue;
       auto obj = at(h->path, "hide");
       if (obj && h->cond()) obj->visible = false;
     } else if (auto* f = std::get_if<FrameIf>(&step)) {
+      if (f->whenHeld && !f->cond()) continue;
       auto obj = at(f->path, "frame");
       if (!obj) continue;
       if (!obj->isClip()) {

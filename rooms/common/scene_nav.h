@@ -31,11 +31,15 @@ struct Wire {  // hand cursor and a handler under its key
 struct HideIf {  // hide while the condition holds
   std::string path{};
   Cond cond{};
+  // The clip stands only on the frame of its parent that the same flags call for
+  // (a pickup on an open cupboard's frame): looked up only while the condition holds.
+  bool whenHeld = false;
 };
 struct FrameIf {  // move a clip to a frame while the condition holds
   std::string path{};
   int frame = 1;
   Cond cond{};
+  bool whenHeld = false;  // as HideIf's
 };
 struct Link {  // a scene link: hand cursor, a press shows `to`; hidden while `hiddenIf` holds
   std::string path{};

@@ -153,8 +153,16 @@ struct SocketRow {
   int item;
   Ph flag;
 };
-const SocketRow kPanelSockets[] = {{8, Ph::socket1}, {11, Ph::socket2}, {9, Ph::socket3}, {10, Ph::socket4}, {7, Ph::socket5}};
-const SocketRow kRings[] = {{17, Ph::ring1}, {16, Ph::ring2}, {15, Ph::ring3}, {14, Ph::ring4}, {13, Ph::ring5}};
+const SocketRow kPanelSockets[] = {{.item = 8, .flag = Ph::socket1},
+                                   {.item = 11, .flag = Ph::socket2},
+                                   {.item = 9, .flag = Ph::socket3},
+                                   {.item = 10, .flag = Ph::socket4},
+                                   {.item = 7, .flag = Ph::socket5}};
+const SocketRow kRings[] = {{.item = 17, .flag = Ph::ring1},
+                            {.item = 16, .flag = Ph::ring2},
+                            {.item = 15, .flag = Ph::ring3},
+                            {.item = 14, .flag = Ph::ring4},
+                            {.item = 13, .flag = Ph::ring5}};
 
 // Takes the socket's item when it is selected: request, release, selection cleared, flag.
 bool fillSocket(level1& r, const SocketRow& s) {

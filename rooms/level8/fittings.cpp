@@ -52,10 +52,8 @@ const Frames kClips[] = {
     // The shoes: once open, a link to "s19".
     {.cls = "jkuyijk_1459", .frames = {{.frame = 2, .links = {{.name = "zooms", .to = "s19"}}}}},
     // The overview's copy of the exit door.
-    {.cls = "gsfdhgdf_1443",
-     .frames = {{.frame = 6,
-                 // kept: shows the blocker and leaves the next start-routine call to hide it
-                 .then = [](rooms::Fitting<level8>&, level8& r) { r.nav().blocker(true); }}}},
+    // kept: it shows the blocker and leaves the next start-routine call to hide it
+    {.cls = "gsfdhgdf_1443", .frames = {{.frame = 6, .blocker = rooms::Blocker::Shown}}},
     // The note in panel 1: pressing it shows the clue and opens the number lock's gate.
     {.cls = "f9copy_1419", .frames = {{.frame = 1, .buttons = {{.name = "clue1", .sets = &level8::ph2, .to = 2}}}}},
     // The green box in panel 2: pressing it shows its lock (`puzzleh3`) at frame 2.

@@ -348,3 +348,17 @@ TEST(InventoryStrip, OwnPassRulesAfterTheSearchAndAfterAMove) {
     EXPECT_EQ(prevEnabled(*room), c.enabledAfter) << c.name;
   }
 }
+
+// Room 5 lends item 2 to an item panel: hidden, it keeps its slot through the
+// compactions of other releases, so it comes back where the strip puts it.
+TEST(InventoryStrip, ALentItemKeepsItsSlotWhileHidden) {
+  World w;
+  auto room = w.start();
+  hold(*room, 3);
+  room->strip.lend(2);
+  EXPECT_FALSE(room->strip.item(2)->visible);
+  EXPECT_TRUE(room->strip.holds(2));
+  room->strip.release(1);
+  EXPECT_EQ(room->strip.packed(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(room->strip.item(2)->x, room->strip.slot(1)->x);
+}

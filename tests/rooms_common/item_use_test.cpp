@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "rooms/common/fitting_use.h"
 
 using fixture::World;
 
@@ -226,4 +227,40 @@ TEST(ItemUse, SelectingAnItemWithNoSlotLightsNoSlot) {
   EXPECT_TRUE(w.logged("holds no slot"));
   EXPECT_TRUE(lit(room->strip.item(4)));
   EXPECT_FALSE(lit(room->strip.slot(1)));
+}
+
+// Rooms 2 and 3: one use handler per fitting. It acts only with its item
+// selected, in its scene, once, and while its condition holds; then it releases
+// the item and leaves the selection as it is.
+TEST(ItemUse, FittingUseActsOnceWithItsItemInItsScene) {
+  struct Case {
+    const char* name;
+    int item;
+    const char* scene;
+    bool doneBefore, extra, acts;
+    bool releases = true;
+  };
+  const Case cases[] = {
+      {"its item in its scene", 3, "s4", false, true, true},
+      {"another item", 5, "s4", false, true, false},
+      {"another scene", 3, "s1", false, true, false},
+      {"done before", 3, "s4", true, true, false},
+      {"its condition false", 3, "s4", false, false, false},
+      {"kept by its fitting", 3, "s4", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    auto room = roomHolding(w, {"object3", "object5"});
+    w.press(room->child("hit3"));  // "s4"
+    w.press(room->strip.item(3));
+    room->use1 = c.doneBefore;
+    const bool extra = c.extra;
+    const bool acted =
+        rooms::useOnce(*room, room->use, {c.item, c.scene, &room->use1, [extra] { return extra; }, c.releases});
+    EXPECT_EQ(acted, c.acts);
+    EXPECT_EQ(room->use1, c.doneBefore || c.acts);
+    EXPECT_EQ(room->strip.holds(3), !(c.acts && c.releases));
+    EXPECT_EQ(room->use.selectedId(), 3);  // kept: the selection is the room's to clear
+  }
 }

@@ -243,6 +243,24 @@ TEST(SceneNav, EndOrderVariants) {
   }
 }
 
+// A picture that stands only on the frame of its parent that the flags call for
+// (a pickup on an open cupboard, rooms 4 and 5) is looked up only while its
+// condition holds: before, its absence is no fault of the table.
+TEST(SceneNav, AnEntryWhenHeldLooksItsClipUpOnlyWhileItsConditionHolds) {
+  World w;
+  auto room = w.start();
+  const int missed = room->nav.missedPaths();
+  bool taken = false;
+  const std::vector<rooms::Step> steps = {
+      rooms::HideIf{.path = "cupboard1.object3", .cond = rooms::flag(taken), .whenHeld = true},
+      rooms::FrameIf{.path = "cupboard1.object3", .frame = 2, .cond = rooms::flag(taken), .whenHeld = true}};
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed);
+  taken = true;  // now the table and the layout disagree, and that is counted
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed + 2);
+}
+
 // An abandoned room's chain must not move the shell: the player left through
 // the options panel, or another level started meanwhile.
 TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
