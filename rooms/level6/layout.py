@@ -7,8 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
-from layout import (backdrop, cover, define, dial, dials, grid, numbered, panel, put, row, slot,  # noqa: E402
-                    spanned, strip, write)
+from layout import (backdrop, classes, cover, define, dial, dials, grid, numbered, panel, put, row,  # noqa: E402
+                    slot, spanned, strip, write)
 
 # --- colours -----------------------------------------------------------------
 ROOM, BAR, LOCK, TITLE = "#34404a", "#25303a", "#56657a", "#46566a"
@@ -44,9 +44,15 @@ def picture(p):
     return p
 
 
-def anim(n, x, y, w, h, fill=WATER, span=None):
+def quiet(p, frames=1):
+    """A named part too small or too plain for words: it shows only its colour."""
+    p.setdefault("look", {})["captions"] = {str(f): "" for f in range(1, frames + 1)}
+    return p
+
+
+def anim(n, caption, x, y, w, h, fill=WATER, span=None):
     """One of the room's small animations; a picture, so it takes no press."""
-    return put(n, "level6_anim", x=x, y=y, w=w, h=h, fill=fill, span=span, inp=False)
+    return put(n, "level6_anim", x=x, y=y, w=w, h=h, fill=fill, span=span, inp=False, caption=caption)
 
 
 define("level6_anim", 6, fills={2: "#9fc5e8", 4: "#9fc5e8", 6: "#9fc5e8"})
@@ -70,28 +76,28 @@ define("sol3", 1, [0, 0, 520, 170], fill=LOCK, caption="colour lock", children=d
 # which the four targets lie right, below, left and above the pivot.
 TIP = 140
 define("level6_needle", 1, [-8, -150, 16, 150], fill="#222222", caption="clock hand",
-       children=[put("hit", x=-10, y=-TIP - 10, w=20, h=20, fill=RED, inp=False)])
+       children=[quiet(put("hit", x=-10, y=-TIP - 10, w=20, h=20, fill=RED, inp=False))])
 needle = put("needle", "level6_needle")
 needle["rotation"] = -0.6
 TARGETS = [(TIP, 0), (0, TIP), (-TIP, 0), (0, -TIP)]
 define("clock", 1, [-170, -170, 340, 340], fill="#f3f3f3", caption="clock face", children=[
-    put(f"hit{k}", x=x - 20, y=y - 20, w=40, h=40, fill="#d9ead3", inp=False)
+    quiet(put(f"hit{k}", x=x - 20, y=y - 20, w=40, h=40, fill="#d9ead3", inp=False))
     for k, (x, y) in enumerate(TARGETS, start=1)] +
-    [put(f"ca{k}", x=-110 + 60 * (k - 1), y=180, w=40, h=30, alpha=0, fill=GREEN, inp=False)
+    [quiet(put(f"ca{k}", x=-110 + 60 * (k - 1), y=180, w=40, h=30, alpha=0, fill=GREEN, inp=False))
      for k in range(1, 5)] + [needle])
 
 # --- fittings of the basin and the key pipe ("zoom2", "zoom4") ---------------------------
 define("TAbtap_1840", 2, [0, 0, 260, 260], fill="#999999", captions={1: "dry tap", 2: "running tap"}, children=[
     put("hitstobj1", span=1, x=80, y=170, w=100, h=60, fill="#666666", caption="tap without a handle"),
-    anim("tab", 20, 20, 220, 40)])
+    anim("tab", "tap spout", 20, 20, 220, 40)])
 
 define("Symbol29copy_1730", 19, [0, 0, 160, 100], fill=ORANGE, captions={1: "orange pipe", 19: "orange pipe (open)"},
-       children=[anim("water1", 0, 0, 160, 30), pickup(8, 40, 35, 80, 55, span=19)])
+       children=[anim("water1", "water", 0, 0, 160, 30), pickup(8, 40, 35, 80, 55, span=19)])
 define("Symbol10copy7_1850", 5, [0, 0, 400, 420], fill="#b4a7d6",
        captions={1: "basin (dry)", 2: "basin filling", 3: "basin of muddy water", 4: "basin (clean)",
                  5: "basin with an orange pipe"},
-       children=[anim("water1", 20, 20, 360, 60, span=[2, 5]), anim("dust2", 20, 90, 360, 40, fill="#a0522d", span=[2, 5]),
-                 anim("water", 20, 140, 360, 60, span=[3, 5]),
+       children=[anim("water1", "water", 20, 20, 360, 60, span=[2, 5]), anim("dust2", "dust", 20, 90, 360, 40, fill="#a0522d", span=[2, 5]),
+                 anim("water", "muddy water", 20, 140, 360, 60, span=[3, 5]),
                  put("thing1b", span=3, x=100, y=220, w=200, h=80, fill="#7f6000", caption="muddy water"),
                  put("place2", span=[4, 5], x=20, y=330, w=160, h=60, fill=LINK, caption="under the basin"),
                  put("hitstobj4", span=4, x=220, y=330, w=160, h=60, fill="#444444", caption="plug hole"),
@@ -100,7 +106,7 @@ define("Symbol10copy7_1850", 5, [0, 0, 400, 420], fill="#b4a7d6",
 define("Symbol17copy_1719", 5, [0, 0, 130, 220], fill="#b45f06",
        captions={1: "key pipe", 2: "key pipe turning", 3: "key pipe turning", 4: "key pipe turning",
                  5: "key pipe (open)"},
-       children=[anim("glow1", 0, 0, 130, 40, fill="#ffd966"), anim("glow2", 0, 50, 130, 40, fill="#ffd966"),
+       children=[anim("glow1", "glow", 0, 0, 130, 40, fill="#ffd966"), anim("glow2", "glow", 0, 50, 130, 40, fill="#ffd966"),
                  pickup(3, 25, 120, 80, 60, span=5)])
 define("Symbol21copy3_1717", 2, [0, 0, 320, 260], fill="#783f04", captions={1: "pipe box (shut)", 2: "pipe box (open)"},
        children=[put("place3", span=1, x=60, y=80, w=200, h=80, fill="#5b3a1a", caption="pipe box lid"),
@@ -108,7 +114,7 @@ define("Symbol21copy3_1717", 2, [0, 0, 320, 260], fill="#783f04", captions={1: "
                  put("pipe", "Symbol17copy_1719", span=2, x=170, y=20)])
 
 # --- the overview's copies -----------------------------------------------------------------
-define("level6_orangepipe", 19, [0, 0, 50, 30], fill=ORANGE)
+define("level6_orangepipe", 19, [0, 0, 50, 30], fill=ORANGE, captions={1: ""})
 define("Symbol10copy8_1725", 8, [0, 0, 120, 70], fill="#b4a7d6",
        captions={1: "dry basin", 2: "basin filling", 6: "clean basin", 7: "clean basin", 8: "basin with a pipe"},
        children=[put("orangepipe", "level6_orangepipe", x=60, y=35)])
@@ -118,11 +124,11 @@ define("level6_screenbg", 2, [0, 0, 110, 70], fill="#444444", captions={1: "dust
 define("level6_dubbg", 15, [0, 0, 110, 70], fill="#0b5394", captions={1: "dark picture", 15: "picture (ended)"})
 define("level6_colorbg", 3, [0, 0, 120, 70], fill="#741b47", captions={1: "colour board", 3: "colour board (open)"})
 define("cd2copy_1750", 4, [0, 0, 120, 70], fill="#7f6000", captions={1: "key cupboard", 4: "key cupboard (open)"},
-       children=[put("thing4", span=4, x=70, y=30, w=30, h=25, fill=colour(4))])
+       children=[quiet(put("thing4", span=4, x=70, y=30, w=30, h=25, fill=colour(4)))])
 define("cd1copy_1747", 2, [0, 0, 120, 70], fill="#7f6000",
        captions={1: "number cupboard", 2: "number cupboard (open)"},
-       children=[put("s2", x=5, y=5, w=40, h=20, fill="#cccccc"), put("thing5", span=2, x=70, y=30, w=30, h=25,
-                                                                     fill=colour(5))])
+       children=[quiet(put("s2", x=5, y=5, w=40, h=20, fill="#cccccc")),
+                 quiet(put("thing5", span=2, x=70, y=30, w=30, h=25, fill=colour(5)))])
 define("Symbol9copy9_1754", 5, [0, 0, 110, 80], fill="#783f04", captions={1: "exit door", 5: "exit door (open)"})
 define("Symbol33copy2_1742", 12, [0, 0, 140, 90], fill="#93c47d", captions={1: "filter", 12: "filter (done)"},
        children=[put("thing14", span=12, x=40, y=20, w=90, h=60, fill=colour(14), caption=name(14))])
@@ -137,7 +143,7 @@ define("Symbol2copy10_1876", 4, [0, 0, 300, 350], fill="#7f6000",
                  pickup(4, 100, 140, 100, 70, span=4)])
 define("Symbol1copy20_1868", 2, [0, 0, 320, 350], fill="#7f6000",
        captions={1: "number cupboard (locked)", 2: "number cupboard (open)"},
-       children=[put(f"g{k}", span=1, x=x, y=40, w=55, h=55, fill="#ffffff", inp=False)
+       children=[quiet(put(f"g{k}", span=1, x=x, y=40, w=55, h=55, fill="#ffffff", inp=False))
                  for k, (x, _) in enumerate(grid(4, 25, 0, 70), start=1)] +
        [put("nopuz", span=1, x=60, y=200, w=200, h=80, fill=LINK, caption="number lock"),
         pickup(5, 110, 140, 100, 70, span=2)])
@@ -145,14 +151,14 @@ define("Symbol33copy3_1866", 21, [0, 0, 300, 300], fill="#93c47d",
        captions={1: "filter (dry)", 21: "filter (done)"}, children=[pickup(14, 100, 100, 100, 80, span=21)])
 define("Symbol24_1707", 3, [0, 0, 260, 300], fill="#741b47", captions={1: "colour board (shut)",
                                                                         3: "colour board (open)"},
-       children=[put(f"g{k}", x=x, y=20, w=50, h=50, fill=COLOURS[k][1], inp=False)
+       children=[put(f"g{k}", x=x, y=20, w=50, h=50, fill=COLOURS[k][1], caption=COLOURS[k][0], inp=False)
                  for k, (x, _) in enumerate(grid(4, 10, 0, 62), start=1)] + [pickup(6, 85, 150, 90, 70, span=3)])
 define("skrin_1737", 2, [0, 0, 360, 280], fill="#444444", captions={1: "screen (dusty)", 2: "screen (clean)"},
        children=[put("screen", span=1, x=30, y=30, w=300, h=220, fill="#666666", caption="dust cover"),
                  put("hitstobj6", span=2, x=110, y=180, w=140, h=60, fill="#222222", caption="cartridge slot")])
 define("Symbol13copy5_1732", 15, [0, 0, 300, 280], fill="#0b5394",
        captions={1: "dark picture", 2: "picture flickering", 6: "picture running", 15: "picture (ended)"},
-       children=[put("thing15", x=110, y=100, w=80, h=60, fill=colour(15), inp=False)])
+       children=[put("thing15", x=110, y=100, w=80, h=60, fill=colour(15), caption=name(15), inp=False)])
 define("Symbol35copy4_1882", 15, [0, 0, 360, 360], fill="#0b5394",
        captions={1: "dark picture", 2: "picture running", 15: "picture (ended)"},
        children=[pickup(15, 130, 150, 100, 80, span=15)])
@@ -160,17 +166,17 @@ define("level6_za", 1, [0, 0, 180, 110], fill="#a0522d", caption="drawer", child
 define("Symbol22copy2_1863", 5, [0, 0, 300, 500], fill="#783f04",
        captions={1: "exit door (locked)", 2: "exit door unlocking", 3: "exit door unlocking", 4: "exit door (open)",
                  5: "exit door (open)"},
-       children=[put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False)])
+       children=[quiet(put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False))])
 define("level6_brushhh", 3, [0, 0, 150, 120], fill=LOCK, captions={1: "tile board", 3: "tile board (open)"})
 define("level6_colorpuzz", 3, [0, 0, 150, 120], fill="#741b47", captions={1: "colour board", 3: "colour board (open)"})
 define("Tween48copy2_1744", 2, [0, 0, 150, 120], fill=LOCK, captions={1: "tile board", 2: "tile board (open)"},
-       children=[put("thing9", span=2, x=50, y=40, w=50, h=40, fill=colour(9))])
+       children=[put("thing9", span=2, x=30, y=40, w=90, h=40, fill=colour(9), caption=name(9))])
 
 # --- what the item panels show ---------------------------------------------------------------
 define("Symbol34copy4_1823", 1, [0, 0, 300, 200], fill=colour(4), caption="envelope (open)",
        children=[pickup(10, 90, 60, 120, 80)])
 define("fhhf_1818", 2, [0, 0, 300, 220], fill=colour(2), captions={1: "sticker on a sheet", 2: "sticker peeled off"},
-       children=[put("sticker3", x=20, y=20, w=100, h=60, fill="#f6b26b", inp=False),
+       children=[put("sticker3", x=20, y=20, w=100, h=60, fill="#f6b26b", caption="sticker", inp=False),
                  pickup(11, 150, 110, 110, 80, span=2)])
 define("hy6h_1817", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker3", "fhhf_1818", x=-150, y=-110),
@@ -183,7 +189,7 @@ define("Symbol8copy7_1862", 3, [0, 0, 200, 140], fill="#f9cb9c",
        children=[put("hitstobj3", span=1, x=50, y=40, w=100, h=60, fill="#e69138", caption="sticker edge")])
 define("dfgcopy_1814", 2, [0, 0, 340, 260], fill=colour(10), captions={1: "card with a sticker",
                                                                        2: "card, the sticker off"},
-       children=[put("sticker4", x=10, y=10, w=80, h=40, fill="#f6b26b", inp=False),
+       children=[put("sticker4", x=10, y=10, w=80, h=40, fill="#f6b26b", caption="sticker", inp=False),
                  put("sticker", "Symbol8copy6_1815", span=2, x=70, y=60)])
 define("fr4wf_1813", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker4", "dfgcopy_1814", x=-170, y=-130),
@@ -196,7 +202,8 @@ define("ghrtyh_1824", 1, [-380, -250, 760, 500], fill=PANEL, children=[
 define("Symbol23copy3_1829", 2, [-300, -200, 600, 400], fill=colour(5),
        captions={1: "time machine (shut)", 2: "time machine (open)"},
        children=[put("zs4", span=1, x=-300, y=-200, w=600, h=400, fill="#674ea7", caption="time machine lid"),
-                 put("timemachine1", span=2, x=-290, y=-190, w=100, h=60, fill="#b4a7d6", inp=False),
+                 put("timemachine1", span=2, x=-290, y=-190, w=100, h=60, fill="#b4a7d6", caption="dial plate",
+                     inp=False),
                  put("zoomtime", "clock", span=2, x=0, y=10)])
 define("dfhgfh_1835", 1, [0, 0, 300, 200], fill=colour(15), caption="tin (open)",
        children=[pickup(7, 90, 60, 120, 80)])
@@ -207,10 +214,10 @@ define("level6_photo", 1, [0, 0, 400, 220], fill=colour(14), caption="photo of f
 # Pieces the room never places.
 define("Symbol9copy11_1884", 4, [0, 0, 300, 500], fill="#783f04", captions={1: "exit door"})
 define("yhb_1887", 5, [0, 0, 300, 500], fill="#783f04", captions={1: "exit door"},
-       children=[put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False)])
+       children=[quiet(put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False))])
 define("Symbol32copy3_1845", 1, [0, 0, 120, 100], fill="#7f6000", caption="box", children=[pickup(9, 15, 15)])
 define("Tween20copy_1883", 1, [0, 0, 120, 100], fill="#0b5394", caption="dark picture",
-       children=[put("thing15", x=20, y=20, w=80, h=60, fill=colour(15), inp=False)])
+       children=[put("thing15", x=20, y=20, w=80, h=60, fill=colour(15), caption=name(15), inp=False)])
 
 
 def close(k):
@@ -235,7 +242,7 @@ ITEM_BOX = [-37, -37, 74, 74]
 for k in range(1, 16):
     more = ICON_FRAMES.get(k, {})
     define(f"level6_stobj{k}", 1 + len(more), ITEM_BOX, fill=colour(k), caption=name(k), captions=more or None)
-strip("level6_strip", [slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959") for k in range(1, 31)],
+strip("level6_strip", [quiet(slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959")) for k in range(1, 31)],
       [put(f"stobj{k}", f"level6_stobj{k}", y=-1200) for k in range(1, 16)],
       under=[backdrop(90, 432.8, x=-45, y=-45, fill="#262626")])
 
@@ -254,7 +261,7 @@ def at_hotspot(k, dx, dy):
     return x + dx, y + dy
 
 
-def on_spot(p, k, dx=150, dy=60):
+def on_spot(p, k, dx=150, dy=88):
     p["x"], p["y"] = at_hotspot(k, dx, dy)
     return p
 
@@ -277,7 +284,7 @@ scene(2, "the workshop",
       on_spot(picture(put("puzbg", "level6_puzbg")), 8),
       on_spot(picture(put("colorbg", "level6_colorbg")), 9),
       # above the hotspots: the copy's item 14 takes the press where the two meet
-      on_spot(put("filterbg", "Symbol33copy2_1742", inp=False), 4, 120, 50))
+      on_spot(put("filterbg", "Symbol33copy2_1742", inp=False), 4, 130, 84))
 scene(3, "by the shelf", pickup(1, 250, 300, 110, 80), put("place5", "level6_place5", x=550, y=250))
 scene(4, "the wash basin's tap", put("place1", "TAbtap_1840", x=350, y=150))
 scene(5, "the wash basin", put("wash", x=350, y=200, w=260, h=160, fill=LINK, caption="wash basin tap"))
@@ -307,12 +314,12 @@ EVERY = [2, 29]
 PARKED = dict(x=507.85, y=-445.5)
 room += [
     put("back_btn", x=20, y=590, w=120, h=45, fill=GREY, caption="back", span=EVERY),
-    cover("panel_stop_mc", 960, 650),
+    quiet(cover("panel_stop_mc", 960, 650)),
     put("storagedevice", "level6_strip", x=1040, y=175),
     put("prev_inv", x=1000, y=85, w=80, h=40, fill=GREY, caption="previous", alpha=0.58),
-    put("phit", x=1000, y=85, w=80, h=40, fill="#202020", alpha=0.5),
+    quiet(put("phit", x=1000, y=85, w=80, h=40, fill="#202020", alpha=0.5)),
     put("next_inv", x=1000, y=568, w=80, h=40, fill=GREY, caption="next", alpha=0.58),
-    put("nhit", x=1000, y=568, w=80, h=40, fill="#202020", alpha=0.5),
+    quiet(put("nhit", x=1000, y=568, w=80, h=40, fill="#202020", alpha=0.5)),
     put("panel1", "level6_panel1", **PARKED),
     put("panel3", "hy6h_1817", **PARKED),
     put("panel4", "fr4wf_1813", **PARKED),
@@ -320,7 +327,7 @@ room += [
     put("panel6", "level6_panel6", **PARKED),
     put("panel7", "level6_panel7", **PARKED),
     put("panel8", "level6_panel8", **PARKED),
-    cover("stop_mc", 1100, 650, alpha=0.3),
+    quiet(cover("stop_mc", 1100, 650, alpha=0.3)),
 ]
 for p in room[-15:]:
     p["span"] = EVERY
@@ -328,5 +335,18 @@ define("level6", 29, labels={"start": 1, "bg1": 2, "zoom1": 3, "zoom2": 4, "zoom
                              "zoom12": 14, "zoom15": 17, "zoom18": 20, "zoom19": 21, "zoom22": 24, "zoom23": 25,
                              "zoom25": 27, "zoom27": 29},
        children=room)
+
+
+# Every frame of a clip shows the caption of the frame before it, where a frame names none.
+for d in classes.values():
+    caps = d.get("look", {}).get("captions")
+    if not caps or d["frames"] == 1:
+        continue
+    last, filled = None, {}
+    for f in range(1, d["frames"] + 1):
+        last = caps.get(str(f), last)
+        if last is not None:
+            filled[str(f)] = last
+    d["look"]["captions"] = filled
 
 write("level6")

@@ -28,23 +28,23 @@ const rt::Glow kSlotGlow{0xFFFFFF, 1, 7, 7, 5, 5};
 
 // A use: the item is spent, [the blocker shows,] the use flag is set, the fitting
 // (found by its path when the use runs) takes its step, [an advert is asked for].
-enum class Step { ToFrame2, ToFrame5, PlayFrom2 };
+enum class Move { ToFrame2, ToFrame5, PlayFrom2 };
 struct Use {
   int item;
   int target;
   const char* fitting;
-  Step step;
+  Move move;
   bool blocks;
   bool ad;
 };
 constexpr Use kUses[] = {
-    {.item = 1, .target = 1, .fitting = "place1", .step = Step::ToFrame2, .blocks = true, .ad = true},
-    {.item = 3, .target = 2, .fitting = "keycupboard", .step = Step::ToFrame2, .blocks = false, .ad = false},
-    {.item = 11, .target = 3, .fitting = "panel4.sticker4.sticker", .step = Step::ToFrame2, .blocks = false, .ad = true},
-    {.item = 9, .target = 4, .fitting = "place6", .step = Step::ToFrame5, .blocks = false, .ad = false},
-    {.item = 13, .target = 5, .fitting = "filter1", .step = Step::PlayFrom2, .blocks = true, .ad = true},
-    {.item = 6, .target = 6, .fitting = "dubzoom", .step = Step::ToFrame2, .blocks = true, .ad = true},
-    {.item = 7, .target = 7, .fitting = "door", .step = Step::ToFrame2, .blocks = true, .ad = true},
+    {.item = 1, .target = 1, .fitting = "place1", .move = Move::ToFrame2, .blocks = true, .ad = true},
+    {.item = 3, .target = 2, .fitting = "keycupboard", .move = Move::ToFrame2, .blocks = false, .ad = false},
+    {.item = 11, .target = 3, .fitting = "panel4.sticker4.sticker", .move = Move::ToFrame2, .blocks = false, .ad = true},
+    {.item = 9, .target = 4, .fitting = "place6", .move = Move::ToFrame5, .blocks = false, .ad = false},
+    {.item = 13, .target = 5, .fitting = "filter1", .move = Move::PlayFrom2, .blocks = true, .ad = true},
+    {.item = 6, .target = 6, .fitting = "dubzoom", .move = Move::ToFrame2, .blocks = true, .ad = true},
+    {.item = 7, .target = 7, .fitting = "door", .move = Move::ToFrame2, .blocks = true, .ad = true},
 };
 
 // The item panels: the item that opens it, its number, and, where the panel holds
@@ -265,10 +265,10 @@ rooms::UseRow level6::useRow() {
                        use[u.target] = true;
                        // A fitting outside the current scene has nothing to step.
                        if (auto fitting = std::dynamic_pointer_cast<rt::Clip>(find(u.fitting))) {
-                         if (u.step == Step::PlayFrom2)
+                         if (u.move == Move::PlayFrom2)
                            fitting->gotoAndPlay(2);
                          else
-                           fitting->gotoAndStop(u.step == Step::ToFrame5 ? 5 : 2);
+                           fitting->gotoAndStop(u.move == Move::ToFrame5 ? 5 : 2);
                        }
                        if (u.ad) itemUse().ad();
                      }});

@@ -174,6 +174,12 @@ TEST_F(Room6Card, MendOptionsOnTheStartCardLeaveOneClock) {
   const double t0 = shell("timeCount6");
   ASSERT_TRUE(play({"wait 4000"}));
   EXPECT_EQ(shell("timeCount6"), t0 + 4) << "level 6 counted two seconds a second";
+  hold({7});
+  ASSERT_TRUE(play({"press room.hit7", "press " + item(7), "press room.hitstobj7", "wait 1600",
+                    "expect page levelpage"}));
+  const double seconds = shell("timeCount6");
+  ASSERT_TRUE(play({"wait 5000"}));
+  EXPECT_EQ(shell("timeCount6"), seconds) << "a clock of level 6 still runs after the end";
 }
 
 struct SceneCase {
