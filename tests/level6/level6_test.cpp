@@ -608,6 +608,10 @@ TEST_F(Room6, MendOptionsOpenedDuringTheDoorsSteps) {
   const double seconds = shell("timeCount6");
   ASSERT_TRUE(play({"wait 5000"}));
   EXPECT_EQ(shell("timeCount6"), seconds) << "the close started a clock that nothing stops";
+  // The next play page shows the options panel closed, and its level counts.
+  ASSERT_TRUE(play({"press coml.comlevel.levl6", "expect page addlevel", "wait 10", "expect optionsPanel y -496.05",
+                    "press room.bluegen", "wait 3010"}));
+  EXPECT_EQ(shell("timeCount6"), 3);
 }
 
 }  // namespace
