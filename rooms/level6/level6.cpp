@@ -92,7 +92,6 @@ void level6::publish() {
                             {"fr10", fr10},
                             {"fr11", fr11},
                             {"fr12", fr12},
-                            {"scount1", strip().page},
                             {"startGame", [this] { nav().startRoutine(); }},
                             {"tweeningFunc6", [this] { nav().endChain(); }},
                             {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
