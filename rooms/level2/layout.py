@@ -106,10 +106,10 @@ define("level2_basinCopy", 5, [0, 0, 120, 90], fill="#d0d8e0",  # short: it is d
 # --- the clock: hands about (0, 0); tips and targets where the clue "9:15" puts them ---------------
 define("level2_bigHand", 1, caption="big hand", children=[
     put(x=0, y=0, bounds=[0, -4, 80, 8], fill="#202020", caption="big hand", rotation=-60),
-    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040")])
+    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040", **BLANK)])
 define("level2_smallHand", 1, caption="small hand", children=[
     put(x=0, y=0, bounds=[0, -4, 30, 8], fill="#202020", caption="small hand", rotation=95),
-    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040")])
+    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040", **BLANK)])
 define("clockFun", 2, [-100, -100, 200, 200], fill="#f0ead8", captions={1: "wall clock", 2: "wall clock (open)"},
        children=[put("hit1", x=80, y=0, bounds=[-8, -8, 16, 16], fill="#b0a890", caption="3", span=1, **shown),
                  put("hit2", x=-30, y=0, bounds=[-5, -5, 10, 10], fill="#b0a890", caption="9", span=1, **shown),
