@@ -163,8 +163,8 @@ def board(cls, big):
                  alpha=FAINT, **words(ITEMS[MARKS[k]].split()[0] + " mark"), span=1, **shown) for k in range(1, 4)]
     kids += [put(f"v{k}", x=(30 + (k - 1) * 150) * s, y=40 * s, w=120 * s, h=150 * s, fill="#f8f4e8", alpha=FAINT,
                  **words(PATCHES[k]), span=2, **({} if big else shown)) for k in range(1, 4)]
-    kids.append(put("x1", "Symbol80_231", x=(170 if big else 15), y=(20 if big else 5), span=3, **shown))
-    if big:
+    if big:  # the overview shows its own box beside its copy of the board, which holds none
+        kids.append(put("x1", "Symbol80_231", x=170, y=20, span=3, **shown))
         kids.append(put("khit", x=20, y=20, w=120, h=80, fill=HOT, caption="box behind the board", span=3))
     define(cls, 3, [0, 0, 480 * s, 240 * s], fill="#b0a070",
            captions=BOARD if big else {1: "colour board", 2: "colour board", 3: "colour board (open)"}, children=kids)

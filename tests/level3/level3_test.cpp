@@ -403,6 +403,26 @@ TEST_F(Room3, TheBoxOpens500msAfterTheScrewdriverAlsoWhenLeft) {
   EXPECT_TRUE(room().h8);
 }
 
+// Every picture of the box the board and the overview show agrees with the box.
+TEST_F(Room3, EveryPictureOfTheBoxShowsItOpenOnceItIs) {
+  room().s6 = room().s7 = room().s8 = room().kn1 = room().h8 = true;
+  for (const char* label : {"z8", "bg1"}) {
+    room().nav().showScene(label);
+    ASSERT_TRUE(play({"wait 0"}));
+    std::vector<int> frames;
+    std::function<void(const rt::Clip&)> boxes = [&](const rt::Clip& c) {
+      for (auto& child : c.children())
+        if (auto clip = std::dynamic_pointer_cast<rt::Clip>(child)) {
+          if (clip->className() == "Symbol80_231" && clip->visible) frames.push_back(clip->currentFrame());
+          boxes(*clip);
+        }
+    };
+    boxes(room());
+    EXPECT_FALSE(frames.empty()) << label;
+    EXPECT_EQ(frames, std::vector<int>(frames.size(), 7)) << label;
+  }
+}
+
 struct WrongItemCase {
   const char* scene;
   const char* target;
