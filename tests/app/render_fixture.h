@@ -20,8 +20,8 @@ inline constexpr const char* kFixtureLayout = R"({"classes": {
     {"name": "glowing", "x": 800, "y": 300, "bounds": [0, 0, 100, 100], "look": {"fill": "#808080"}},
     {"name": "score_txt", "x": 100, "y": 400, "bounds": [0, 0, 300, 40], "text": "12345"},
     {"name": "dial", "class": "Dial", "x": 500, "y": 450},
-    {"name": "hotspot", "x": 700, "y": 500, "alpha": 0, "hand": true, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}},
-    {"name": "unseen", "x": 900, "y": 500, "alpha": 0, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}}
+    {"name": "hotspot", "x": 700, "y": 500, "alpha": 0, "hand": true, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000", "caption": "drawer"}},
+    {"name": "unseen", "x": 900, "y": 500, "alpha": 0, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000", "caption": "unseen"}}
   ]}
 }})";
 
