@@ -98,7 +98,7 @@ class Planner : public SceneVisitor {
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
       request(TextKind::field, t->text, d, b.box, alpha, std::clamp(h * 0.6, 10.0, 28.0));
     } else if (!d.hasChildren) {
-      request(TextKind::caption, captionOf(d), d, b.box, alpha, std::clamp(h * 0.22, 13.0, 20.0));
+      request(TextKind::caption, captionOf(d), d, b.box, alpha, std::clamp(h * 0.22, 13.0, 24.0));
     }
   }
 
@@ -123,9 +123,14 @@ class Planner : public SceneVisitor {
       if (region.w < 2 || region.h < 2) continue;  // off the output
       // `avoid`: boxes that hide it; `edges`: boxes under or over it that end
       // inside its box, where its ground would change colour.
+      // Boxes under its ground (the last opaque box beneath it that holds all
+      // of it) are out of sight.
+      std::size_t ground = 0;
+      for (std::size_t j = 0; j < r.boxesBefore; ++j)
+        if (plan_.boxes[j].covers() && within(region, plan_.boxes[j].box)) ground = j + 1;
       std::vector<SDL_FRect> avoid, edges;
       bool hidden = false;
-      for (std::size_t j = 0; j < plan_.boxes.size(); ++j) {
+      for (std::size_t j = ground; j < plan_.boxes.size(); ++j) {
         const PlannedBox& b = plan_.boxes[j];
         if (b.alpha <= 0 || !overlaps(b.box, region)) continue;
         if (j >= r.boxesBefore && b.covers()) {
@@ -136,6 +141,8 @@ class Planner : public SceneVisitor {
         }
       }
       if (hidden) continue;  // under a panel or a page drawn over it
+      const int floorLine = fitter_.font().lineHeight(px(kFloorUnits));
+      if (region.h < floorLine + 2 * kPad || region.w < 2 * floorLine) continue;  // a mark too small for words
       if (r.kind == TextKind::tag)
         for (std::size_t j = r.childFrom; j < r.childTo; ++j)
           if (plan_.boxes[j].markAlpha > 0) avoid.push_back(plan_.boxes[j].box);
@@ -155,8 +162,13 @@ class Planner : public SceneVisitor {
         // Best on one colour: clear of the edges of other boxes, if it can be.
         std::vector<SDL_FRect> both = avoid;
         both.insert(both.end(), edges.begin(), edges.end());
-        ok = (!edges.empty() && placeCentred(r, region, both, t, false)) || placeCentred(r, region, avoid, t, true);
+        // Partly under a panel, it shows only if it fits whole at its size in what is left.
+        const double floor = avoid.empty() ? kFloorUnits : r.units;
+        ok = (!edges.empty() && placeCentred(r, region, both, t, floor, false)) ||
+             placeCentred(r, region, avoid, t, floor, avoid.empty());
+        if (!ok && !avoid.empty()) continue;
       }
+      if (!ok && r.kind == TextKind::tag && coveredBy(region, avoid)) continue;  // all of it is its controls
       if (!ok) {
         plan_.unplaced.push_back({r.text, r.name, r.cls, r.kind == TextKind::tag ? "no room for a tag clear of what "
                                                                                      "its box holds"
@@ -186,13 +198,24 @@ class Planner : public SceneVisitor {
                          alpha, units});
   }
 
+  // Whether `avoid` covers (nearly) all of `r`, sampled on a grid.
+  static bool coveredBy(const SDL_FRect& r, const std::vector<SDL_FRect>& avoid) {
+    int hit = 0;
+    for (int i = 0; i < 10; ++i)
+      for (int j = 0; j < 10; ++j) {
+        const float x = r.x + (i + 0.5f) * r.w / 10, y = r.y + (j + 0.5f) * r.h / 10;
+        hit += std::any_of(avoid.begin(), avoid.end(), [&](const SDL_FRect& a) { return contains(a, x, y); });
+      }
+    return hit >= 90;
+  }
+
   static bool clear(const SDL_FRect& r, const std::vector<SDL_FRect>& avoid) {
     return std::none_of(avoid.begin(), avoid.end(), [&](const SDL_FRect& a) { return overlaps(a, r); });
   }
 
   // Centred in its box, or else in the widest strip of it that nothing covers.
   bool placeCentred(const Request& r, const SDL_FRect& region, const std::vector<SDL_FRect>& avoid, PlannedText& t,
-                    bool cutIfNeeded) {
+                    double floorUnits, bool cutIfNeeded) {
     const SDL_FRect inner = inset(region, kPad);
     std::vector<SDL_FRect> candidates{inner};
     for (const auto& a : avoid) {
@@ -206,7 +229,7 @@ class Planner : public SceneVisitor {
     bool found = false;
     for (const auto& c : candidates) {
       if (c.w < 1 || c.h < 1) continue;
-      FittedText f = fitter_.fit(r.text, int(c.w), int(c.h), px(r.units), px(kFloorUnits));
+      FittedText f = fitter_.fit(r.text, int(c.w), int(c.h), px(r.units), px(floorUnits));
       if (f.empty() || (f.cut && !cutIfNeeded)) continue;
       const SDL_FRect rect{std::round(c.x + (c.w - f.width) / 2), std::round(c.y + (c.h - f.height()) / 2),
                            float(f.width), float(f.height())};
@@ -245,13 +268,7 @@ class Planner : public SceneVisitor {
     return false;
   }
 
-  Rgba colourAt(float x, float y) const {
-    for (std::size_t i = plan_.boxes.size(); i-- > 0;) {
-      const PlannedBox& b = plan_.boxes[i];
-      if (b.alpha > 0 && contains(b.box, x, y)) return b.seen;
-    }
-    return kBackground;
-  }
+  Rgba colourAt(float x, float y) const { return plan_.colourAt(x, y); }
 
   Quad quadOf(const Drawn& d, const rt::Rect& b) const {
     const rt::Point c[4] = {{b.x, b.y}, {b.x + b.w, b.y}, {b.x + b.w, b.y + b.h}, {b.x, b.y + b.h}};
@@ -292,6 +309,14 @@ SDL_FRect Quad::box() const {
   float l = p[0].x, t = p[0].y, r = l, b = t;
   for (auto& q : p) l = std::min(l, q.x), t = std::min(t, q.y), r = std::max(r, q.x), b = std::max(b, q.y);
   return {l, t, r - l, b - t};
+}
+
+Rgba ScenePlan::colourAt(float x, float y) const {
+  for (std::size_t i = boxes.size(); i-- > 0;) {
+    const PlannedBox& b = boxes[i];
+    if (b.alpha > 0 && contains(b.box, x, y)) return b.seen;
+  }
+  return kBackground;
 }
 
 bool PlannedBox::covers() const { return alpha >= kCovering; }

@@ -82,6 +82,9 @@ struct ScenePlan {
   std::vector<UnplacedText> unplaced;
   int width = 0, height = 0;
   double sx = 1, sy = 1;  // output pixels per stage unit
+
+  // The colour the boxes show at output point (x, y).
+  Rgba colourAt(float x, float y) const;
 };
 
 // The plan of the stage drawn at `width` by `height` pixels.

@@ -25,16 +25,17 @@ inline constexpr const char* kFixtureLayout = R"({"classes": {
   ]}
 }})";
 
+// The board of `layout` on a fresh stage (the layout above unless a test gives its own).
 struct Fixture {
   rt::Runtime runtime;
   rt::RuntimeScope scope{runtime};
   std::shared_ptr<rt::Clip> board;
 
-  Fixture() {
-    runtime.layout.loadText(kFixtureLayout, "fixture");
+  explicit Fixture(const char* layout = kFixtureLayout) {
+    runtime.layout.loadText(layout, "fixture");
     board = std::make_shared<rt::Clip>("Board");
     runtime.stage->addChild(board);
-    board->child("glowing")->glow = rt::Glow{0xFF00FF, 1, 8, 8, 2, 1};
+    if (auto glowing = board->child("glowing")) glowing->glow = rt::Glow{0xFF00FF, 1, 8, 8, 2, 1};
   }
 };
 

@@ -1,0 +1,42 @@
+// What the player reads, checked on the plan the desktop's drawing code makes
+// of the stage (the same fitting and placing as the window, at 1280 by 800):
+// every drawn text stands inside its object's box, no two texts overlap, every
+// text's ink meets a contrast of 4.5 to 1 on the colour under it, no drawn text
+// is an instance or class name, and every caption found room in its box.
+//
+// The wording rules are a separate list: a caption says what a thing is, never
+// what to do ("take ...", "use ...", "to s1", "go to ...") and names an item by
+// what it is, never "item 3".
+//
+// A room runs both with one call on its walkthrough script:
+// roomDrawingFaults("tests/walkthroughs/level8.txt") plays it, checks the
+// picture after every line, and visits every frame of the room at the start
+// (with the options panel open too) and at the end of its road.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/stage.h"
+#include "tests/harness/harness.h"
+
+namespace harness {
+
+struct DrawingFaults {
+  std::vector<std::string> drawing;  // fit, overlap, contrast, names
+  std::vector<std::string> wording;  // instructions and placeholder names
+  bool empty() const { return drawing.empty() && wording.empty(); }
+};
+
+// The faults of the picture the stage shows now; `where` starts each line.
+DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where);
+
+// The faults of a room along its walkthrough and in every one of its scenes
+// at both ends of the road, each listed once, with where it was first seen.
+DrawingFaults roomDrawingFaults(const std::string& walkthroughPath);
+
+// The faults of the shell's pages, the carousel mid-slide, the options panel
+// and the exit dialog over them.
+DrawingFaults shellDrawingFaults();
+
+}  // namespace harness
