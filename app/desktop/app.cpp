@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 
 #include "app/desktop/desktop_services.h"
@@ -56,6 +57,15 @@ void App::open(AppOptions& options) {
 
   runtime_ = std::make_unique<rt::Runtime>();
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
+  // Work posted from another thread (a finished download) wakes a sleeping loop.
+  const Uint32 wake = SDL_RegisterEvents(1);
+  if (wake != static_cast<Uint32>(-1)) {
+    runtime_->scheduler.setPostHook([wake] {
+      SDL_Event e{};
+      e.type = wake;
+      SDL_PushEvent(&e);
+    });
+  }
   installDesktopServices(runtime_->services, [this] { quit_ = true; }, options.progressInFile);
   if (options.adjustServices) options.adjustServices(runtime_->services);
   clockStart_ = steadyUs();
@@ -87,13 +97,19 @@ void App::run() {
   while (!quit_) {
     update(elapsed());
     if (quit_) break;
-    const rt::TimeUs wait = runtime_->scheduler.nextDue() - elapsed();
-    const int ms = wait <= 0 ? 0 : static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, 1000));
+    // With nothing to show in the coming frames, the loop sleeps until the
+    // next timer or input; the frames it slept through run when it wakes.
+    auto& s = runtime_->scheduler;
+    sleptThroughFrames_ = !runtime_->needsFrames();
+    const rt::TimeUs due = sleptThroughFrames_ ? s.nextTimerAt() : s.nextDue();
+    const rt::TimeUs wait = due == std::numeric_limits<rt::TimeUs>::max() ? -1 : due - elapsed();
+    ++wakeups_;
     SDL_Event e;
     if (!windowSystem_) {
-      SDL_Delay(static_cast<Uint32>(ms));
+      // Only the clock can wake a loop without a window system.
+      SDL_Delay(static_cast<Uint32>(wait < 0 ? 1000 : std::min<rt::TimeUs>((wait + 999) / 1000, 1000)));
       pumpEvents();
-    } else if (SDL_WaitEventTimeout(&e, ms)) {
+    } else if (wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>((wait + 999) / 1000))) {
       handleEvent(e);
       pumpEvents();
     }
@@ -218,13 +234,21 @@ void App::setActive(bool active) {
 
 void App::update(rt::TimeUs now) {
   auto& s = runtime_->scheduler;
-  if (now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
+  // Frames slept through on purpose did nothing and cost nothing: they run; a stall's are dropped.
+  if (!sleptThroughFrames_ && now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
+  sleptThroughFrames_ = false;
   s.advanceTo(now);
   const bool work = s.consumeWork();
   if (work || input_ || exposed_) redrawIfChanged();
 }
 
 void App::redrawIfChanged() {
+  // Nothing is drawn while no one can see it; the picture is made again when shown.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+    exposed_ = true;
+    input_ = false;
+    return;
+  }
   const uint64_t digest = sceneDigest(*runtime_->stage);
   const bool changed = digest != shown_ || exposed_;
   if (changed) {

@@ -212,6 +212,33 @@ TEST_F(AppLoopTest, TheRealLoopEndsWhenTheGameExits) {
   EXPECT_GE(r.scheduler.nowMs(), 150);
 }
 
+// With nothing to show in the coming frames the loop sleeps until the next
+// timer, and still runs every frame it slept through, in order; a playing clip
+// keeps it awake frame by frame.
+TEST_F(AppLoopTest, AStillPageSleepsUntilItsTimerAndKeepsItsFrames) {
+  auto& r = app->runtime();
+  for (bool playing : {false, true}) {
+    SCOPED_TRACE(playing ? "a clip plays" : "nothing plays");
+    if (playing) app->mainClip()->clip("dial")->play();
+    const auto wakeups = app->wakeups();
+    const auto frames = r.scheduler.framesRun();
+    const double start = r.scheduler.nowMs();
+    int ranAt = -1;
+    r.scheduler.setTimeout(400, [&] {
+      ranAt = static_cast<int>(r.scheduler.framesRun() - frames);
+      r.services.app->exit();
+    });
+    app->run();
+    EXPECT_GE(r.scheduler.nowMs() - start, 400);
+    EXPECT_GE(ranAt, 10) << "the frames before the timer ran before it";
+    EXPECT_LE(ranAt, 13);
+    if (playing)
+      EXPECT_GE(app->wakeups() - wakeups, 10);
+    else
+      EXPECT_LE(app->wakeups() - wakeups, 2);
+  }
+}
+
 TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {
   useOffscreenSdl();
   desk::AppOptions bad;
