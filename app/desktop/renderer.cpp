@@ -36,7 +36,7 @@ ScenePlan Renderer::plan(const rt::Stage& stage) {
 void Renderer::draw(const rt::Stage& stage) {
   const ScenePlan p = plan(stage);
   blend(false);
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+  SDL_SetRenderDrawColor(renderer_, p.clear.r, p.clear.g, p.clear.b, 255);
   SDL_RenderClear(renderer_);
   paint(p);
   texts_.endFrame();
@@ -54,8 +54,9 @@ void Renderer::blend(bool on) {
 }
 
 void Renderer::paintBox(const PlannedBox& b, double sx) {
+  if (b.folded) return;
   if (b.alpha > 0) {
-    const SDL_Color fill = sdlColour(b.fill, b.alpha), edge = sdlColour(darker(b.fill), b.alpha);
+    const SDL_Color fill = sdlColour(b.tinted(b.fill), b.alpha), edge = sdlColour(b.tinted(darker(b.fill)), b.alpha);
     blend(fill.a < 255);
     fillQuad(b.quad, fill);
     SDL_SetRenderDrawColor(renderer_, edge.r, edge.g, edge.b, edge.a);
@@ -68,12 +69,12 @@ void Renderer::paintBox(const PlannedBox& b, double sx) {
     }
   }
   if (b.glow) {
-    const SDL_Color c = sdlColour(fromRgb(b.glow->color), b.alpha * b.glow->alpha);
+    const SDL_Color c = sdlColour(b.tinted(fromRgb(b.glow->color)), b.alpha * b.glow->alpha);
     blend(c.a < 255);
     stroke(b.quad, static_cast<float>(std::max(2.0, b.glow->blurX * 0.5 * sx)), c);
   }
   if (b.markAlpha > 0) {
-    const SDL_Color c = sdlColour(kPressable, b.markAlpha);
+    const SDL_Color c = sdlColour(b.tinted(kPressable), b.markAlpha);
     blend(c.a < 255);
     stroke(b.quad, -2.0f, c);
   }
@@ -95,6 +96,16 @@ void Renderer::fillQuad(const Quad& q, SDL_Color col) {
 // A frame of `t` pixels along the edges, outside the quad (inside when t < 0).
 // Each side is a trapezoid; neighbours meet on the corner's diagonal.
 void Renderer::stroke(const Quad& q, float t, SDL_Color col) {
+  if (q.axisAligned) {  // four rectangles: several times cheaper than triangles in software
+    const SDL_FRect b = q.box();
+    const float w = std::fabs(t), o = t > 0 ? t : 0;  // outside: the frame grows by t each way
+    const SDL_FRect sides[4] = {{b.x - o, b.y - o, b.w + 2 * o, w}, {b.x - o, b.y + b.h + o - w, b.w + 2 * o, w},
+                                {b.x - o, b.y - o + w, w, b.h + 2 * o - 2 * w},
+                                {b.x + b.w + o - w, b.y - o + w, w, b.h + 2 * o - 2 * w}};
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRectsF(renderer_, sides, 4);
+    return;
+  }
   float cx = 0, cy = 0;
   for (auto& p : q.p) cx += p.x / 4, cy += p.y / 4;
   SDL_Vertex v[16];
@@ -124,13 +135,13 @@ void Renderer::paintText(const PlannedText& t) {
     SDL_RenderFillRectF(renderer_, &t.rect);
   }
   const SDL_Color ink{t.ink.r, t.ink.g, t.ink.b, 255};
-  const float left = t.strip ? t.rect.x + 4 : t.rect.x;
-  float y = t.strip ? t.rect.y + 1 : t.rect.y;
+  const bool tag = t.kind == TextKind::tag;
+  float y = tag ? t.rect.y + 1 : t.rect.y;
   for (const auto& line : t.fitted.lines) {
     const auto* e = texts_.get(line, t.fitted.px, ink);
     if (e) {
       SDL_SetTextureAlphaMod(e->texture, static_cast<Uint8>(std::lround(t.alpha * 255)));
-      const float x = t.strip ? left : std::round(t.rect.x + (t.rect.w - e->w) / 2);
+      const float x = tag ? t.rect.x + 4 : std::round(t.rect.x + (t.rect.w - e->w) / 2);
       const SDL_FRect dst{x, y, float(e->w), float(e->h)};
       SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
     }

@@ -13,6 +13,7 @@ constexpr double kShown = 1.0 / 512;    // fainter draws nothing
 constexpr double kFaded = 0.6;          // the pressable mark of a control faded below this
 constexpr double kCovering = 0.9;       // a box at least this opaque hides what lies under it
 constexpr double kTagUnits = 13;
+constexpr double kMinContrast = 4.5;
 constexpr float kPad = 3, kTagPad = 4;
 
 Rgba fromRgb(uint32_t rgb) {
@@ -116,6 +117,29 @@ class Planner : public SceneVisitor {
     requests_.back().childFrom = std::min(first, plan_.boxes.size());
   }
 
+  // Each translucent box over all of the output, folded into what lies under it.
+  void foldVeils() {
+    const SDL_FRect output{0, 0, float(plan_.width), float(plan_.height)};
+    for (std::size_t k = 0; k < plan_.boxes.size(); ++k) {
+      PlannedBox& v = plan_.boxes[k];
+      if (!(v.alpha > 0 && v.alpha < 1) || v.glow || v.markAlpha > 0 || !v.quad.axisAligned || !within(output, v.box))
+        continue;
+      for (std::size_t j = 0; j < k; ++j) addVeil(plan_.boxes[j], v.fill, v.alpha);
+      plan_.clear = mix(v.fill, v.alpha, plan_.clear);
+      v.folded = true;
+    }
+  }
+
+  // Veil (c, a) over a box's earlier tint: one tint that shows the same.
+  static void addVeil(PlannedBox& b, Rgba c, double a) {
+    const double total = 1 - (1 - b.tintAlpha) * (1 - a);
+    auto channel = [&](uint8_t veil, uint8_t before) {
+      return static_cast<uint8_t>(std::lround((a * veil + (1 - a) * b.tintAlpha * before) / total));
+    };
+    b.tint = {channel(c.r, b.tint.r), channel(c.g, b.tint.g), channel(c.b, b.tint.b), 255};
+    b.tintAlpha = total;
+  }
+
   void place() {
     const SDL_FRect output{0, 0, float(plan_.width), float(plan_.height)};
     for (const Request& r : requests_) {
@@ -175,20 +199,45 @@ class Planner : public SceneVisitor {
                                                                                    : "no room in its box"});
         continue;
       }
-      const Rgba under = colourAt(t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2);
-      t.under = t.strip ? mix({0, 0, 0, 255}, 0.6, under) : under;
-      t.ink = inkOn(t.under);
+      chooseInk(t);
       plan_.texts.push_back(std::move(t));
     }
   }
 
  private:
-  // A caption fades with its object, but a control faded to nothing still
-  // takes presses, so its caption stays to show the player where it is.
-  static double textAlpha(const Drawn& d) {
-    if (d.obj.buttonMode || d.alpha >= 0.5) return 1;
-    return d.alpha < kShown ? 0 : 2 * d.alpha;
+  // The ink that reads best on every colour under the text (its centre and
+  // corners); where the ground changes too much for either, the text gets a
+  // strip of its own to stand on, as a tag does.
+  void chooseInk(PlannedText& t) const {
+    const Rgba centre = colourAt(t.rect.x + t.rect.w / 2, t.rect.y + t.rect.h / 2);
+    if (!t.strip) {
+      const SDL_FRect& r = t.rect;
+      const Rgba corners[4] = {colourAt(r.x + 1, r.y + 1), colourAt(r.x + r.w - 1, r.y + 1),
+                               colourAt(r.x + 1, r.y + r.h - 1), colourAt(r.x + r.w - 1, r.y + r.h - 1)};
+      auto worst = [&](Rgba ink) {
+        double w = contrastRatio(ink, centre);
+        for (const Rgba& c : corners) w = std::min(w, contrastRatio(ink, c));
+        return w;
+      };
+      constexpr Rgba black{0, 0, 0, 255}, white{255, 255, 255, 255};
+      const double onBlack = worst(black), onWhite = worst(white);
+      t.under = centre;
+      t.ink = onBlack >= onWhite ? black : white;
+      if (std::max(onBlack, onWhite) >= kMinContrast) return;
+      t.strip = true;
+    }
+    t.under = mix({0, 0, 0, 255}, 0.6, centre);
+    t.ink = inkOn(t.under);
   }
+
+  // A caption keeps full ink while its object shows at all (a faint veil's
+  // "please wait" must read), and fades out only with the last of it; a control
+  // faded to nothing still takes presses, so its caption stays to show where.
+  static double textAlpha(const Drawn& d) {
+    if (d.obj.buttonMode || d.alpha >= kFullInk) return 1;
+    return d.alpha < kShown ? 0 : d.alpha / kFullInk;
+  }
+  static constexpr double kFullInk = 0.25;
 
   int px(double units) const { return std::max(1, static_cast<int>(std::lround(units * plan_.sy))); }
 
@@ -321,6 +370,12 @@ Rgba ScenePlan::colourAt(float x, float y) const {
 
 bool PlannedBox::covers() const { return alpha >= kCovering; }
 
+Rgba PlannedBox::tinted(Rgba c) const {
+  if (tintAlpha <= 0) return c;
+  const Rgba m = mix(tint, tintAlpha, c);
+  return {m.r, m.g, m.b, c.a};
+}
+
 Rgba defaultFill(const rt::DisplayObject& obj) {
   if (dynamic_cast<const rt::TextField*>(&obj)) return {245, 242, 232, 255};
   const std::string& cls = obj.className();
@@ -339,6 +394,7 @@ ScenePlan planScene(const rt::Stage& stage, TextFitter& fitter, int width, int h
   plan.sy = height / stage.stageHeight();
   Planner planner(plan, fitter);
   walkScene(stage, planner);
+  planner.foldVeils();
   planner.place();
   return plan;
 }

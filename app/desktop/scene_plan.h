@@ -31,6 +31,13 @@
 
 namespace desk {
 
+// The default fill of an object whose look gives none.
+Rgba defaultFill(const rt::DisplayObject& obj);
+inline constexpr Rgba kBackground{30, 34, 42, 255};
+inline constexpr Rgba kPressable{255, 224, 102, 255};
+// The smallest text drawn, in stage units: about 10 pixels on a 1280 by 800 window.
+inline constexpr double kFloorUnits = 8.2;
+
 // The colour `top` at `alpha` shows over `under`.
 Rgba mix(Rgba top, double alpha, Rgba under);
 // The usual text-contrast ratio of two colours, 1 to 21.
@@ -52,7 +59,14 @@ struct PlannedBox {
   Rgba seen;            // what the box shows over what lies under its centre
   std::optional<rt::Glow> glow;
   double markAlpha = 0; // the pressable mark; 0: none
+  // A veil over all of the output (a blocker's shade) is not painted: it is
+  // folded into the colours of everything drawn before it, which then shows
+  // `tint` at `tintAlpha` over its own colours. Same picture, no full-screen blend.
+  bool folded = false;
+  Rgba tint{};
+  double tintAlpha = 0;
   bool covers() const;  // hides what lies under it
+  Rgba tinted(Rgba c) const;  // a colour this box paints, with the veils over it
 };
 
 enum class TextKind { caption, tag, field };
@@ -68,7 +82,7 @@ struct PlannedText {
   Rgba under{};                // the colour under the text, every box drawn
   Rgba ink{};
   double alpha = 1;
-  bool strip = false;          // a tag: its strip is filled in `under`
+  bool strip = false;          // a tag, or a text on a ground of many colours: its strip is filled in `under`
 };
 
 // A text that was due but found no room in its box: a fault of the layout.
@@ -82,6 +96,7 @@ struct ScenePlan {
   std::vector<UnplacedText> unplaced;
   int width = 0, height = 0;
   double sx = 1, sy = 1;  // output pixels per stage unit
+  Rgba clear = kBackground;  // the stage's background, under the folded veils
 
   // The colour the boxes show at output point (x, y).
   Rgba colourAt(float x, float y) const;
@@ -90,11 +105,5 @@ struct ScenePlan {
 // The plan of the stage drawn at `width` by `height` pixels.
 ScenePlan planScene(const rt::Stage& stage, TextFitter& fitter, int width, int height);
 
-// The default fill of an object whose look gives none.
-Rgba defaultFill(const rt::DisplayObject& obj);
-inline constexpr Rgba kBackground{30, 34, 42, 255};
-inline constexpr Rgba kPressable{255, 224, 102, 255};
-// The smallest text drawn, in stage units: about 10 pixels on a 1280 by 800 window.
-inline constexpr double kFloorUnits = 8.2;
 
 }  // namespace desk

@@ -5,9 +5,9 @@
 // ellipsis. A text never runs outside the box it was fitted to.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "app/desktop/text_cache.h"
@@ -39,9 +39,20 @@ class TextFitter {
   std::string cutToWidth(std::string line, int maxW, int px);
   FittedText compute(const std::string& text, int maxW, int maxH, int preferredPx, int floorPx);
 
-  using Key = std::tuple<std::string, int, int, int, int>;
+  struct Key {
+    std::string text;
+    int w, h, px, floorPx;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = std::hash<std::string>()(k.text);
+      for (int v : {k.w, k.h, k.px, k.floorPx}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+      return h;
+    }
+  };
   TextCache& font_;
-  std::map<Key, FittedText> fits_;
+  std::unordered_map<Key, FittedText, KeyHash> fits_;
 };
 
 }  // namespace desk

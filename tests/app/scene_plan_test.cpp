@@ -116,4 +116,34 @@ TEST_F(PlanTest, NoNameIsDrawnAndATagKeepsClearOfTheControlsItHolds) {
   EXPECT_LE(tag->rect.x + tag->rect.w, 310) << "inside its container";
 }
 
+// A shade over the whole output (a blocker's veil) is folded into the colours
+// under it rather than blended over every pixel: the picture is the same.
+TEST_F(PlanTest, AVeilOverEverythingShowsAsABlendWouldWithoutOne) {
+  auto veil = std::make_shared<rt::DisplayObject>();
+  veil->bounds = {0, 0, 1100, 650};
+  veil->look.fill = 0x000000;
+  veil->alpha = 0.4;
+  runtime.stage->addChild(veil);
+  const desk::ScenePlan plan = desk::planOffscreen(*runtime.stage, 1100, 650);
+  EXPECT_TRUE(plan.boxes.back().folded);
+  const desk::Image img = desk::renderOffscreen(*runtime.stage, 1100, 650);
+  const desk::Rgba black{0, 0, 0, 255};
+  struct Case {
+    const char* what;
+    int x, y;
+    desk::Rgba under;
+  } cases[] = {
+      {"the stage's background", 1050, 600, desk::kBackground},
+      {"a white box, off its caption", 14, 14, {255, 255, 255, 255}},
+      {"a translucent box over paper", 605, 105, desk::mix({0xb0, 0xc8, 0xb0, 255}, 0.5, {0xd8, 0xd0, 0xc0, 255})},
+  };
+  for (const auto& c : cases) {
+    const desk::Rgba want = desk::mix(black, 0.4, c.under), got = img.at(c.x, c.y);
+    EXPECT_NEAR(got.r, want.r, 2) << c.what;
+    EXPECT_NEAR(got.g, want.g, 2) << c.what;
+    EXPECT_NEAR(got.b, want.b, 2) << c.what;
+  }
+  EXPECT_GE(desk::contrastRatio(text(plan, "white")->ink, text(plan, "white")->under), 4.5) << "texts stand over the veil";
+}
+
 }  // namespace

@@ -81,22 +81,7 @@ struct Collector {
   void check(Harness& h, const std::string& where) { add(pictureFaults(*h.runtime().stage, ""), where); }
 };
 
-std::vector<std::string> scriptLines(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::shared_ptr<rt::Clip> roomOf(Harness& h) { return std::dynamic_pointer_cast<rt::Clip>(h.find("room")); }
-
-// A fresh game played through the first `count` lines of `lines`.
-std::unique_ptr<Harness> playedTo(const std::vector<std::string>& lines, std::size_t count) {
-  auto h = std::make_unique<Harness>();
-  h->startGame();
-  for (std::size_t i = 0; i < count && i < lines.size(); ++i) h->run(lines[i]);
-  return h;
-}
 
 // Every frame of the room, as the room's own scripts set it up on entry.
 void tourRoom(Harness& h, const std::string& when, Collector& c) {
@@ -114,6 +99,43 @@ void run(Harness& h, Collector& c, const std::string& line, const std::string& w
 }
 
 }  // namespace
+
+std::vector<std::string> scriptLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::unique_ptr<Harness> playedTo(const std::vector<std::string>& lines, std::size_t count) {
+  auto h = std::make_unique<Harness>();
+  h->startGame();
+  for (std::size_t i = 0; i < count && i < lines.size(); ++i) h->run(lines[i]);
+  return h;
+}
+
+bool inRoom(Harness& h) {
+  auto room = roomOf(h);
+  auto options = h.find("options");
+  if (!room || room->numChildren() == 0 || !room->onStage() || !options || !options->visible) return false;
+  for (std::shared_ptr<rt::DisplayObject> o = room; o; o = o->parentPtr())
+    if (!o->visible) return false;  // a room left behind, kept hidden
+  return true;
+}
+
+Road roadOf(const std::vector<std::string>& lines, const LineSeen& seen) {
+  Road road;
+  Harness h;
+  h.startGame();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Outcome o = h.run(lines[i]);
+    if (seen) seen(h, i, o);
+    if (!inRoom(h)) continue;
+    if (!road.first) road.first = i + 1;
+    road.last = i + 1;
+  }
+  return road;
+}
 
 DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where) {
   const desk::ScenePlan plan = desk::planOffscreen(stage, kWidth, kHeight);
@@ -148,21 +170,13 @@ DrawingFaults roomDrawingFaults(const std::string& walkthroughPath) {
     return c.faults;
   }
   const std::string name = walkthroughPath.substr(walkthroughPath.find_last_of('/') + 1);
-  // Along the road, the picture after every line; the room's first and last lines.
-  std::size_t first = 0, last = 0;
-  {
-    Harness h;
-    h.startGame();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const std::string where = name + ":" + std::to_string(i + 1);
-      run(h, c, lines[i], where);
-      c.check(h, where);
-      if (!roomOf(h)) continue;
-      auto options = h.find("options");
-      if (!first && options && options->visible) first = i + 1;  // the room started: the shell shows its button
-      last = i + 1;
-    }
-  }
+  // Along the road, the picture after every line.
+  const Road road = roadOf(lines, [&](Harness& h, std::size_t i, const Outcome& o) {
+    const std::string where = name + ":" + std::to_string(i + 1);
+    if (!o) c.faults.drawing.push_back(where + ": could not " + lines[i] + ": " + o.message);
+    c.check(h, where);
+  });
+  const std::size_t first = road.first, last = road.last;
   if (!first) {
     c.faults.drawing.push_back(name + ": the walkthrough never enters a room");
     return c.faults;

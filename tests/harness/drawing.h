@@ -14,6 +14,9 @@
 // (with the options panel open too) and at the end of its road.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,5 +41,21 @@ DrawingFaults roomDrawingFaults(const std::string& walkthroughPath);
 // The faults of the shell's pages, the carousel mid-slide, the options panel
 // and the exit dialog over them.
 DrawingFaults shellDrawingFaults();
+
+// --- the road a walkthrough takes, for the check and the scene benchmark -------
+std::vector<std::string> scriptLines(const std::string& path);
+// A fresh game played through the first `count` lines.
+std::unique_ptr<Harness> playedTo(const std::vector<std::string>& lines, std::size_t count);
+// Whether a room is being played: the shell's room is built, shown on the
+// stage, and the shell shows its options button.
+bool inRoom(Harness& h);
+// Lines played when the room has started (the first line after which inRoom
+// holds) and the last line after which it still does; 0 when it never does.
+struct Road {
+  std::size_t first = 0, last = 0;
+};
+// `seen`, when given, runs after each line (index from 0) with its outcome.
+using LineSeen = std::function<void(Harness&, std::size_t, const Outcome&)>;
+Road roadOf(const std::vector<std::string>& lines, const LineSeen& seen = {});
 
 }  // namespace harness

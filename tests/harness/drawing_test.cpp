@@ -26,7 +26,7 @@ TEST(Drawing, FindsWhatAPlayerCannotRead) {
   h.startFixture(R"({"classes": {"Page": {"frames": 1, "children": [
     {"name": "ground", "bounds": [0, 0, 1100, 650], "look": {"fill": "#808080"}},
     {"name": "tile_mc", "x": 20, "y": 20, "bounds": [0, 0, 200, 80], "look": {"fill": "#334455", "caption": "tile_mc"}},
-    {"name": "faded", "x": 20, "y": 200, "alpha": 0.3, "bounds": [0, 0, 200, 80], "look": {"fill": "#808080", "caption": "old lamp"}},
+    {"name": "faded", "x": 20, "y": 200, "alpha": 0.1, "bounds": [0, 0, 200, 80], "look": {"fill": "#808080", "caption": "old lamp"}},
     {"name": "pickup", "x": 20, "y": 400, "bounds": [0, 0, 200, 80], "look": {"fill": "#e08040", "caption": "take item 3"}},
     {"name": "vase", "x": 400, "y": 20, "bounds": [0, 0, 200, 80], "look": {"fill": "#e08040", "caption": "vase"}}
   ]}}})", "Page");
