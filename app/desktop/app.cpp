@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "app/desktop/desktop_ads.h"
 #include "app/desktop/desktop_services.h"
 #include "app/desktop/scene_walk.h"
 
@@ -68,6 +69,7 @@ void App::open(AppOptions& options) {
   }
   installDesktopServices(runtime_->services, [this] { quit_ = true; }, options.progressInFile);
   if (options.adjustServices) options.adjustServices(runtime_->services);
+  ads_ = std::dynamic_pointer_cast<DesktopAds>(runtime_->services.ads);
   clockStart_ = steadyUs();
   if (options.start) main_ = options.start(*runtime_);
 }
@@ -102,14 +104,16 @@ void App::run() {
     auto& s = runtime_->scheduler;
     sleptThroughFrames_ = !runtime_->needsFrames();
     const rt::TimeUs due = sleptThroughFrames_ ? s.nextTimerAt() : s.nextDue();
-    const rt::TimeUs wait = due == std::numeric_limits<rt::TimeUs>::max() ? -1 : due - elapsed();
+    const bool forever = due == std::numeric_limits<rt::TimeUs>::max();  // nothing pending but input
+    const rt::TimeUs wait = forever ? 0 : std::max<rt::TimeUs>(0, due - elapsed());
+    const int ms = static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, std::numeric_limits<int>::max()));
     ++wakeups_;
     SDL_Event e;
     if (!windowSystem_) {
       // Only the clock can wake a loop without a window system.
-      SDL_Delay(static_cast<Uint32>(wait < 0 ? 1000 : std::min<rt::TimeUs>((wait + 999) / 1000, 1000)));
+      SDL_Delay(static_cast<Uint32>(forever ? 1000 : std::min(ms, 1000)));
       pumpEvents();
-    } else if (wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, static_cast<int>((wait + 999) / 1000))) {
+    } else if (forever ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) {
       handleEvent(e);
       pumpEvents();
     }
@@ -135,6 +139,7 @@ rt::Point App::toWindow(rt::Point p) const {
 }
 
 bool App::handleEvent(const SDL_Event& e) {
+  if (auto ads = ads_.lock()) ads->raiseLayer();  // the adverts take presses first
   auto& stage = *runtime_->stage;
   const double sw = stage.stageWidth(), sh = stage.stageHeight();
   switch (e.type) {
@@ -238,6 +243,7 @@ void App::update(rt::TimeUs now) {
   if (!sleptThroughFrames_ && now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
   sleptThroughFrames_ = false;
   s.advanceTo(now);
+  if (auto ads = ads_.lock()) ads->raiseLayer();  // the adverts show over all the game put up
   const bool work = s.consumeWork();
   if (work || input_ || exposed_) redrawIfChanged();
 }

@@ -23,6 +23,8 @@
 
 namespace desk {
 
+class DesktopAds;
+
 struct AppOptions {
   // Builds the game into the runtime and puts its main clip on the stage.
   std::function<std::shared_ptr<rt::Clip>(rt::Runtime&)> start;
@@ -88,6 +90,7 @@ class App {
   std::unique_ptr<rt::RuntimeScope> scope_;
   std::unique_ptr<Renderer> renderer_;
   std::shared_ptr<rt::Clip> main_;
+  std::weak_ptr<DesktopAds> ads_;  // the drawn advert stand-in, when the desktop's own
   int64_t clockStart_ = 0;  // steady clock, microseconds
   bool videoStarted_ = false;
   bool windowSystem_ = true;

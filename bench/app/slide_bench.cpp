@@ -48,5 +48,7 @@ void BM_SlideFrameSoftware(benchmark::State& state) { slideFrame(state, benchapp
 void BM_SlideFrameGl(benchmark::State& state) { slideFrame(state, benchapp::Output::gl); }
 BENCHMARK(BM_SlideFrameSoftware)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SlideFrameGl)->Unit(benchmark::kMicrosecond);
+// Ten slides exactly, for timing the whole process against another build.
+BENCHMARK(BM_SlideFrameSoftware)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
