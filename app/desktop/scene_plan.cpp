@@ -99,7 +99,7 @@ class Planner : public SceneVisitor {
     if (auto* t = dynamic_cast<const rt::TextField*>(&o)) {
       request(TextKind::field, t->text, d, b.box, alpha, std::clamp(h * 0.6, 10.0, 28.0));
     } else if (!d.hasChildren) {
-      request(TextKind::caption, captionOf(d), d, b.box, alpha, std::clamp(h * 0.22, 13.0, 24.0));
+      request(TextKind::caption, captionOf(d), d, b.box, alpha, std::clamp(h * 0.25, 14.0, 24.0));
     }
   }
 
