@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 #include "app/desktop/desktop_ads.h"
@@ -21,6 +23,19 @@ int64_t steadyUs() {
 [[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
+
+uint32_t launchSeed() {
+  try {
+    std::random_device device;
+    // No entropy: a fixed sequence on some platforms, the same on every launch.
+    if (device.entropy() > 0) return device();
+  } catch (const std::exception&) {
+    // no random source at all: the clock below
+  }
+  using namespace std::chrono;
+  const auto ticks = static_cast<uint64_t>(system_clock::now().time_since_epoch().count());
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
 
 App::App(AppOptions options) {
   try {
@@ -58,6 +73,8 @@ void App::open(AppOptions& options) {
 
   runtime_ = std::make_unique<rt::Runtime>();
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
+  // Without it every launch deals the rooms the same random orders.
+  runtime_->random.seed(launchSeed());
   // Work posted from another thread (a finished download) wakes a sleeping loop.
   const Uint32 wake = SDL_RegisterEvents(1);
   if (wake != static_cast<Uint32>(-1)) {

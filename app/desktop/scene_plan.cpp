@@ -69,6 +69,7 @@ struct Request {
   std::size_t childFrom, childTo;  // a tag: the boxes of what its container holds
   double alpha;
   double units;                  // the size asked for, in stage units
+  bool pressable;
 };
 
 class Planner : public SceneVisitor {
@@ -179,6 +180,7 @@ class Planner : public SceneVisitor {
       t.ownerClass = r.cls;
       t.ownerBox = region;
       t.alpha = r.alpha;
+      t.pressable = r.pressable;
       bool ok = false;
       if (r.kind == TextKind::tag) {
         ok = placeTag(r, region, avoid, t);
@@ -188,11 +190,14 @@ class Planner : public SceneVisitor {
         both.insert(both.end(), edges.begin(), edges.end());
         // Partly under a panel, it shows only if it fits whole at its size in what is left.
         const double floor = avoid.empty() ? kFloorUnits : r.units;
-        ok = (!edges.empty() && placeCentred(r, region, both, t, floor, false)) ||
-             placeCentred(r, region, avoid, t, floor, avoid.empty());
-        if (!ok && !avoid.empty()) continue;
+        bool onlyMarks = false;
+        ok = (!edges.empty() && placeCentred(r, region, both, t, floor, false, onlyMarks)) ||
+             placeCentred(r, region, avoid, t, floor, avoid.empty(), onlyMarks);
+        if (!ok && (!avoid.empty() || onlyMarks)) continue;
       }
-      if (!ok && r.kind == TextKind::tag && coveredBy(region, avoid)) continue;  // all of it is its controls
+      // A container whose controls fill it, or whose contents already say
+      // what it is, shows no tag: its word would be drawn twice or over them.
+      if (!ok && r.kind == TextKind::tag && (coveredBy(region, avoid) || holdsCaptionedControl(region))) continue;
       if (!ok) {
         plan_.unplaced.push_back({r.text, r.name, r.cls, r.kind == TextKind::tag ? "no room for a tag clear of what "
                                                                                      "its box holds"
@@ -231,20 +236,37 @@ class Planner : public SceneVisitor {
   }
 
   // A caption keeps full ink while its object shows at all (a faint veil's
-  // "please wait" must read), and fades out only with the last of it; a control
-  // faded to nothing still takes presses, so its caption stays to show where.
-  static double textAlpha(const Drawn& d) {
-    if (d.obj.buttonMode || d.alpha >= kFullInk) return 1;
-    return d.alpha < kShown ? 0 : d.alpha / kFullInk;
-  }
-  static constexpr double kFullInk = 0.25;
+  // "please wait", a pale patch's name must read); a control faded to nothing
+  // still takes presses, so its caption stays to show the player where it is.
+  static double textAlpha(const Drawn& d) { return d.obj.buttonMode || d.alpha >= kShown ? 1 : 0; }
 
   int px(double units) const { return std::max(1, static_cast<int>(std::lround(units * plan_.sy))); }
 
   void request(TextKind kind, const std::string& text, const Drawn& d, const SDL_FRect& box, double alpha, double units) {
     if (text.empty()) return;
     requests_.push_back({kind, text, d.obj.name, d.obj.className(), box, plan_.boxes.size(), 0, plan_.boxes.size(),
-                         alpha, units});
+                         alpha, units, d.obj.buttonMode});
+  }
+
+  // Whether what the container holds says what it is: a control with words,
+  // or words over (nearly) all of it.
+  bool holdsCaptionedControl(const SDL_FRect& region) const {
+    std::vector<SDL_FRect> worded;
+    for (const auto& t : plan_.texts) {
+      if (!within(t.ownerBox, region)) continue;
+      if (t.pressable) return true;
+      worded.push_back(t.ownerBox);
+    }
+    return coveredBy(region, worded);
+  }
+
+  // A text cut to a letter or two says nothing: its box is a mark, not a place for words.
+  static bool tooFewLetters(const FittedText& f) {
+    if (!f.cut) return false;
+    std::size_t letters = 0;
+    for (const auto& l : f.lines)
+      for (unsigned char c : l) letters += (c & 0xC0) != 0x80 && c != ' ';
+    return letters < 4 + f.lines.size();  // each cut line ends in an ellipsis
   }
 
   // Whether `avoid` covers (nearly) all of `r`, sampled on a grid.
@@ -263,8 +285,9 @@ class Planner : public SceneVisitor {
   }
 
   // Centred in its box, or else in the widest strip of it that nothing covers.
+  // `onlyMarks`: set when the only fits left a letter or two.
   bool placeCentred(const Request& r, const SDL_FRect& region, const std::vector<SDL_FRect>& avoid, PlannedText& t,
-                    double floorUnits, bool cutIfNeeded) {
+                    double floorUnits, bool cutIfNeeded, bool& onlyMarks) {
     const SDL_FRect inner = inset(region, kPad);
     std::vector<SDL_FRect> candidates{inner};
     for (const auto& a : avoid) {
@@ -280,6 +303,10 @@ class Planner : public SceneVisitor {
       if (c.w < 1 || c.h < 1) continue;
       FittedText f = fitter_.fit(r.text, int(c.w), int(c.h), px(r.units), px(floorUnits));
       if (f.empty() || (f.cut && !cutIfNeeded)) continue;
+      if (tooFewLetters(f)) {
+        onlyMarks = !found;
+        continue;
+      }
       const SDL_FRect rect{std::round(c.x + (c.w - f.width) / 2), std::round(c.y + (c.h - f.height()) / 2),
                            float(f.width), float(f.height())};
       if (!clear(rect, avoid)) continue;

@@ -82,6 +82,7 @@ struct PlannedText {
   Rgba under{};                // the colour under the text, every box drawn
   Rgba ink{};
   double alpha = 1;
+  bool pressable = false;      // its owner takes presses
   bool strip = false;          // a tag, or a text on a ground of many colours: its strip is filled in `under`
 };
 

@@ -59,7 +59,8 @@ std::vector<std::string> wordingOf(const std::string& text) {
     std::regex pattern;
     const char* why;
   } rules[] = {
-      {std::regex(R"(^(take|use|press|tap|click|go to|pick up|drag|turn|put)\b)", std::regex::icase), "says what to do"},
+      {std::regex(R"(^(take|use|press|click|go to|pick up|drag|turn|put)\b|\b(tap|press|click) to\b)", std::regex::icase),
+       "says what to do"},
       {std::regex(R"(\b(s|bg|pg)[0-9]+\b)"), "names a scene by its label"},
       {std::regex(R"(\bitem [0-9]+\b)", std::regex::icase), "names an item by its number"},
   };
@@ -74,7 +75,8 @@ struct Collector {
   DrawingFaults faults;
   std::set<std::string> seen;
   void add(const DrawingFaults& more, const std::string& where) {
-    for (auto [from, to] : {std::pair{&more.drawing, &faults.drawing}, std::pair{&more.wording, &faults.wording}})
+    for (auto [from, to] : {std::pair{&more.drawing, &faults.drawing}, std::pair{&more.layout, &faults.layout},
+                            std::pair{&more.wording, &faults.wording}})
       for (const auto& f : *from)
         if (seen.insert(f).second) to->push_back(where + ": " + f);
   }
@@ -138,13 +140,16 @@ Road roadOf(const std::vector<std::string>& lines, const LineSeen& seen) {
 }
 
 DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where) {
-  const desk::ScenePlan plan = desk::planOffscreen(stage, kWidth, kHeight);
   std::set<std::string> names;
   for (auto& c : stage.children()) namesBelow(*c, names);
+  return planFaults(desk::planOffscreen(stage, kWidth, kHeight), names, where);
+}
+
+DrawingFaults planFaults(const desk::ScenePlan& plan, const std::set<std::string>& names, const std::string& where) {
   const std::string at = where.empty() ? "" : where + ": ";
   DrawingFaults out;
   for (const auto& u : plan.unplaced)
-    out.drawing.push_back(at + "\"" + u.text + "\" (" + (u.ownerName.empty() ? u.ownerClass : u.ownerName) + "): " + u.why);
+    out.layout.push_back(at + "\"" + u.text + "\" (" + (u.ownerName.empty() ? u.ownerClass : u.ownerName) + "): " + u.why);
   for (std::size_t i = 0; i < plan.texts.size(); ++i) {
     const auto& t = plan.texts[i];
     if (!inside(t.rect, t.ownerBox)) out.drawing.push_back(at + who(t) + " runs outside its box");

@@ -2,9 +2,10 @@
 // of the stage (the same fitting and placing as the window, at 1280 by 800):
 // every drawn text stands inside its object's box, no two texts overlap, every
 // text's ink meets a contrast of 4.5 to 1 on the colour under it, no drawn text
-// is an instance or class name, and every caption found room in its box.
+// is an instance or class name. A caption that found no room in its box is a
+// fault of the layout, listed apart.
 //
-// The wording rules are a separate list: a caption says what a thing is, never
+// The wording rules are a separate list too: a caption says what a thing is, never
 // what to do ("take ...", "use ...", "to s1", "go to ...") and names an item by
 // what it is, never "item 3".
 //
@@ -17,22 +18,27 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "app/desktop/scene_plan.h"
 #include "runtime/stage.h"
 #include "tests/harness/harness.h"
 
 namespace harness {
 
 struct DrawingFaults {
-  std::vector<std::string> drawing;  // fit, overlap, contrast, names
+  std::vector<std::string> drawing;  // outside its box, overlap, contrast, names
+  std::vector<std::string> layout;   // a word with no room in its box: the layout must give it some
   std::vector<std::string> wording;  // instructions and placeholder names
-  bool empty() const { return drawing.empty() && wording.empty(); }
+  bool empty() const { return drawing.empty() && layout.empty() && wording.empty(); }
 };
 
 // The faults of the picture the stage shows now; `where` starts each line.
 DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where);
+// The same on a plan, against the instance and class names of its stage.
+DrawingFaults planFaults(const desk::ScenePlan& plan, const std::set<std::string>& names, const std::string& where);
 
 // The faults of a room along its walkthrough and in every one of its scenes
 // at both ends of the road, each listed once, with where it was first seen.

@@ -3,9 +3,9 @@
 // state (the way there is the walkthrough's job).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +18,7 @@
 namespace {
 
 using harness::Lines;
+using room1::Ph;
 using harness::operator+;
 
 // Room 1's locks turn their dials through the taps `s1`..
@@ -25,34 +26,20 @@ Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return h
 
 class Room1 : public harness::RoomTest<room1::level1> {
  protected:
-  // Level 1's button is five carousel steps down from the home step.
-  Lines wayIn() const override {
-    Lines way{"wait 4500", "press play_btn"};
-    for (int step = 0; step < 5; ++step) way = way + Lines{"press prevlevel", "wait 1000"};
-    return way + Lines{"press coml.comlevel.levl1", "wait 10", "expect room label pg1"};
+  int level() const override { return 1; }
+  Lines wayIn() const override { return harness::wayToLevel(1) + Lines{"expect room label pg1"}; }
+  harness::RoomChecks checks() const override {
+    // kept: a disabled pager button lies under its cover, which takes its presses
+    return {.coverable = {"room.next_inv", "room.prev_inv"}, .unvisited = {"end"}};  // "end" ends the level
   }
 };
 
 // --- the whole room ---------------------------------------------------------------------
 
-// The walkthrough again, line by line, and then what only code can see: every
-// path of the scene table named a clip of the layout, and nothing was logged.
+// The walkthrough again, strictly, and then what only code can see.
 TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
-  h_.reset();
-  h_ = std::make_unique<harness::Harness>();
-  h_->startGame();
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/walkthroughs/level1.txt");
-  ASSERT_TRUE(in) << "walkthrough not found";
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    auto o = h_->run(line);
-    ASSERT_TRUE(o) << "line " << n << ": " << o.message;
-  }
-  EXPECT_EQ(room().nav().missedPaths(), 0);
-  for (auto& l : h_->logLines()) ADD_FAILURE() << "logged: " << l;
-  EXPECT_TRUE(room().ph[32]);
+  playWalkthrough();
+  EXPECT_TRUE(room().ph[Ph::doorOpen]);
   EXPECT_EQ(room().backArray().front(), "pg1");  // kept: the stack is never cleared
 }
 
@@ -60,40 +47,29 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
 
 class Room1Controls : public Room1 {
  protected:
-  void checkControls(const std::string& where, const std::string& reach = "room") {
-    // kept: a disabled pager button lies under its cover, which takes its presses
-    expectPlayableControls(where, reach, {"room.next_inv", "room.prev_inv"});
-  }
-  void checkScenes(const std::string& pass) {
-    for (const rooms::Scene& s : room().nav().row().scenes) {
-      if (s.label == "end") continue;  // it ends the level
-      room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));  // the locks are armed
-      checkControls(pass + " " + s.label);
-    }
-    room().nav().showScene("pg1");
-  }
-  void set(std::initializer_list<int> flags) {
-    for (int k : flags) room().ph[static_cast<std::size_t>(k)] = true;
+  void set(std::initializer_list<Ph> flags) {
+    for (Ph k : flags) room().ph[k] = true;
   }
 };
 
 TEST_F(Room1Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
-  checkScenes("at the start");
+  expectPlayableScenes("at the start");
   // Every fitting done and lock solved, each offering its prize; every socket and ring filled.
-  set({1, 2, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30});
-  checkScenes("done");
-  set({25, 31});  // the jigsaw and the door lock
-  checkScenes("jigsaw and door lock");
-  set({19});  // the picture whole, with item 16
-  checkScenes("picture");
+  set({Ph::vaseDone, Ph::tileDone, Ph::colourLockSolved, Ph::mirrorLockSolved, Ph::showerDone, Ph::pipeDone,
+       Ph::basketDone, Ph::tileSwapSolved, Ph::symbolLockSolved, Ph::mirrorDone, Ph::chairDone, Ph::airVentDone,
+       Ph::cabinetDone, Ph::socket1, Ph::socket2, Ph::socket3, Ph::socket4, Ph::socket5, Ph::ring1, Ph::ring2,
+       Ph::ring3, Ph::ring4, Ph::ring5});
+  expectPlayableScenes("done");
+  set({Ph::socketsFilled, Ph::ringsIn});  // the jigsaw and the door lock
+  expectPlayableScenes("jigsaw and door lock");
+  set({Ph::jigsawDone});  // the picture whole, with item 16
+  expectPlayableScenes("picture");
   for (int K : {12, 1, 2, 3, 4}) room().strip().store(K);
-  checkControls("the strip", "room.inventory");
+  expectPlayableControls("the strip", "room.inventory");
   ASSERT_TRUE(play({"press room.inventory.obj12", "wait 300"}));
-  checkControls("the box lock", "room.panel1_mc");
+  expectPlayableControls("the box lock", "room.panel1_mc");
   std::static_pointer_cast<rt::Clip>(room().find("panel1_mc.box"))->gotoAndStop(3);  // open, with item 13
-  checkControls("the open box", "room.panel1_mc");
-  EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
+  expectPlayableControls("the open box", "room.panel1_mc");
 }
 
 // --- back button -----------------------------------------------------------------------------
@@ -131,7 +107,7 @@ struct VoidCase {
   std::function<void(room1::level1&)> flags;
   Lines way;     // to the lock, armed, one press short of its answer
   Lines solve;   // the solving press, with whatever goes around it
-  int flag;      // `ph<flag>`, set by a solve that holds
+  Ph flag;       // set by a solve that holds
   bool solved;
   Lines after;   // what the player sees then
 };
@@ -143,21 +119,27 @@ const Lines kColourLock = Lines{"press room.hit4", "wait 300"} +
 const Lines kDoorLock = Lines{"press room.hit19", "expect room.door_mc frame 2", "wait 300"} +
                         turnTo("room.door_mc.doorlock", {5, 5, 5, 5, 4});
 void allRings(room1::level1& r) {
-  for (int k = 26; k <= 31; ++k) r.ph[static_cast<std::size_t>(k)] = true;
+  for (Ph k : room1::kRingFlags) r.ph[k] = true;
+  r.ph[Ph::ringsIn] = true;
+}
+// Every socket of the socket panel filled: the jigsaw shows.
+void allSockets(room1::level1& r) {
+  for (Ph k : room1::kSocketFlags) r.ph[k] = true;
+  r.ph[Ph::socketsFilled] = true;
 }
 
 const VoidCase kVoidCases[] = {
-    {"back clicked 50 ms before the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
+    {"back clicked 50 ms before the solving press", [](room1::level1& r) { r.ph[Ph::colourClueSeen] = true; }, kColourLock,
      {"click room.back_btn", "wait 50", "press room.pipe_mc.s4", "wait 50", "expect room label pg1", "wait 100"},
-     4, false, {"press room.hit4", "expect room.pipe_mc frame 1", "expect room.pipe_mc.g1 frame 1"}},
-    {"back clicked right after the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
-     {"press room.pipe_mc.s4", "click room.back_btn", "wait 100"}, 4, true,
+     Ph::colourLockSolved, false, {"press room.hit4", "expect room.pipe_mc frame 1", "expect room.pipe_mc.g1 frame 1"}},
+    {"back clicked right after the solving press", [](room1::level1& r) { r.ph[Ph::colourClueSeen] = true; }, kColourLock,
+     {"press room.pipe_mc.s4", "click room.back_btn", "wait 100"}, Ph::colourLockSolved, true,
      {"expect room label pg1", "expect room.color_mc frame 2", "press room.hit4", "expect room.pipe_mc frame 2"}},
     {"the door lock left through the scene link at once", allRings, kDoorLock,
-     {"press room.door_mc.doorlock.s5", "press room.hitu", "wait 500"}, 32, false,
+     {"press room.door_mc.doorlock.s5", "press room.hitu", "wait 500"}, Ph::doorOpen, false,
      {"expect room label s22", "expect room.door_mc frame 2", "expect room.door_mc.doorlock.s1 frame 1"}},
     {"the door lock left 100 ms later: too late to void", allRings, kDoorLock,
-     {"press room.door_mc.doorlock.s5", "wait 100", "press room.hitu"}, 32, true,
+     {"press room.door_mc.doorlock.s5", "wait 100", "press room.hitu"}, Ph::doorOpen, true,
      {"expect room label s22", "expect room.door_mc frame 4"}},
 };
 
@@ -170,7 +152,7 @@ TEST_F(Room1, LeavingALockWithinItsFollowUpVoidsTheSolve) {
     const int ads = adRequests();
     ASSERT_TRUE(play(c.solve));
     EXPECT_EQ(adRequests(), ads + 1);  // the advert is asked for either way
-    EXPECT_EQ(room().ph[static_cast<std::size_t>(c.flag)], c.solved);
+    EXPECT_EQ(room().ph[c.flag], c.solved);
     ASSERT_TRUE(play(c.after));
   }
 }
@@ -193,7 +175,7 @@ TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
   for (const DropCase& c : kMisses) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(enterRoom());
-    for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+    allSockets(room());
     ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "expect room.puzzle_mc frame 2"}));
     auto piece = h_->find("room.puzzle_mc.jig.p7");
     ASSERT_TRUE(piece);
@@ -212,7 +194,7 @@ TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
 }
 
 TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1"}));
   auto piece = h_->find("room.puzzle_mc.jig.p12");
   ASSERT_TRUE(piece && piece->parent());
@@ -227,7 +209,7 @@ TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
 }
 
 TEST_F(Room1, APieceTakenAgainDuringItsSlideFollowsThePointer) {
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 540", "wait 500",
                     "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt7", "wait 1000",
                     "expect room.puzzle_mc.jig.p7 hidden", "expect room.puzzle_mc.jig.puz.lt7 frame 2"}));
@@ -239,7 +221,7 @@ const Lines kTakeBox{"press room.hit7", "press room.bascut_mc.hitm6", "wait 300"
 const Lines kBoxAnswer = turnTo("room.panel1_mc.box", {2, 8, 2, 3});
 
 TEST_F(Room1, ClosingThePanelSetsTheBoxLockBack) {
-  room().ph[9] = true;
+  room().ph[Ph::pipeDone] = true;
   ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12", "press room.panel1_mc.box.s1",
                                     "press room.panel1_mc.box.s1", "press room.panel1_mc.box.s2",
                                     "expect room.panel1_mc.box.s1 frame 3", "press room.panel1_mc.close1",
@@ -248,7 +230,7 @@ TEST_F(Room1, ClosingThePanelSetsTheBoxLockBack) {
                                     "expect room.panel1_mc.box.s1 frame 1", "expect room.panel1_mc.box.s2 frame 1"}));
   // From face 1 again, the answer opens it: the count was set back too.
   ASSERT_TRUE(play(kBoxAnswer + Lines{"wait 100", "expect room.panel1_mc.box frame 3"}));
-  EXPECT_TRUE(room().ph[18]);
+  EXPECT_TRUE(room().ph[Ph::boxLockSolved]);
 }
 
 TEST_F(Room1, TheBoxLockStaysShutWhileThePipeIsClosed) {
@@ -258,7 +240,7 @@ TEST_F(Room1, TheBoxLockStaysShutWhileThePipeIsClosed) {
 }
 
 TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
-  room().ph[9] = true;
+  room().ph[Ph::pipeDone] = true;
   ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12"} + kBoxAnswer +
                    Lines{"wait 50", "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 1",
                          "expect room.panel1_mc.box.s2 frame 1", "wait 50",
@@ -269,7 +251,7 @@ TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
                          "press room.inventory.obj12", "expect room.panel1_mc.box frame 3",
                          "press room.panel1_mc.box.object13", "press room.panel1_mc.close1",
                          "expect room.inventory.obj12 hidden", "expect room.inventory.obj13 y 0"}));
-  EXPECT_TRUE(room().ph[18]);
+  EXPECT_TRUE(room().ph[Ph::boxLockSolved]);
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{13}));
 }
 
@@ -283,15 +265,14 @@ TEST_F(Room1, AReleaseForAnItemAlreadyGoneLeavesTheStripAlone) {
                     "expect room.inventory.obj3 y 0", "expect room.inventory.obj5 y 88",
                     // back at once, and in again before the mirror's step at 200 ms: a fresh mirror listens,
                     // and `h2` is still set
-                    "click room.back_btn", "wait 100", "press room.hit12", "expect room.mirror_mc frame 1",
-                    "press room.mirror_mc.hiy_mc"}));
+                    "click room.back_btn", "wait 100", "press room.hit12", "expect room.mirror_mc frame 1"}));
+  EXPECT_EQ(loggedBy({"press room.mirror_mc.hiy_mc"}), 1) << "the second release is refused and logged";
   auto& strip = room().strip();
   EXPECT_EQ(strip.packed(), (std::vector<int>{3, 5}));
   EXPECT_TRUE(strip.holds(3));
   EXPECT_TRUE(strip.holds(5));
   ASSERT_TRUE(play({"expect room.inventory.obj3 visible", "expect room.inventory.obj3 y 0",
                     "expect room.inventory.obj5 y 88"}));
-  EXPECT_TRUE(logged("release of item 2 asked again"));
 }
 
 // --- the end scene ---------------------------------------------------------------------------------
@@ -301,8 +282,8 @@ const Lines kOpenDoor = kDoorLock + Lines{"press room.door_mc.doorlock.s5", "wai
 TEST_F(Room1, TheEndSceneHasNoBackButton) {
   allRings(room());
   ASSERT_TRUE(play(kOpenDoor + Lines{"wait 300", "expect room label end", "expect room.back_btn hidden",
-                                     "click room.back_btn", "wait 200", "expect room label end", "wait 200",
-                                     "expect page levelpage"}));
+                                     "click room.back_btn under room", "wait 200", "expect room label end",
+                                     "wait 200", "expect page levelpage"}));
 }
 
 TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
@@ -312,7 +293,7 @@ TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
   ASSERT_TRUE(play(kOpenDoor + Lines{"click room.back_btn", "wait 100", "expect room label pg1", "press room.hit19",
                                      "expect room.door_mc frame 4", "wait 200", "expect room label end", "wait 400",
                                      "expect page levelpage", "wait 1000", "expect page levelpage"}));
-  EXPECT_FALSE(logged("no longer played"));  // one end chain only
+  // one end chain only: a second would log that its room is no longer played, which fails strict play
 }
 
 TEST_F(Room1, ABackClickJustBeforeTheEndSceneDoesNotLeaveIt) {
@@ -326,7 +307,7 @@ TEST_F(Room1, ABackClickJustBeforeTheEndSceneDoesNotLeaveIt) {
 
 TEST_F(Room1, TheJigsawLeftDuringADragStartsOverOnTheNextEntry) {
   // A back click, then a piece taken up before its pop: the scene goes under the drag.
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "click room.back_btn", "wait 50"}));
   auto piece = h_->find("room.puzzle_mc.jig.p7");
   ASSERT_TRUE(piece);
@@ -342,16 +323,17 @@ struct OptionsCase {
   const char* name;
   Lines meanwhile;  // from the door's frame 4
   Lines after;
+  int logged;  // the left room's end chain says that it is no longer played
 };
 
 const OptionsCase kOptionsCases[] = {
     {"the panel left open: the level-select page still comes, with the clock free again",
      {"click options", "wait 300", "expect room label end", "wait 400"},
-     {"expect page levelpage", "expect shell optionsVar 0"}},
+     {"expect page levelpage", "expect shell optionsVar 0"}, 0},
     {"left through the panel's level select: the end chain moves no page of the next level",
      {"click options", "wait 500", "click optionsPanel.levelSelectBtn", "expect page levelpage",
       "press coml.comlevel.levl1", "wait 10", "expect room label pg1"},
-     {"wait 1000", "expect page addlevel", "expect room label pg1"}},
+     {"wait 1000", "expect page addlevel", "expect room label pg1"}, 1},
 };
 
 TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
@@ -359,7 +341,8 @@ TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(enterRoom());
     allRings(room());
-    ASSERT_TRUE(play(kOpenDoor + c.meanwhile + c.after));
+    ASSERT_TRUE(play(kOpenDoor + c.meanwhile));
+    EXPECT_EQ(loggedBy(c.after), c.logged);
   }
 }
 
@@ -368,13 +351,15 @@ TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
 struct HotspotCase {
   int hotspot;
   const char* label;
-  int entryFlag;  // `ph<entryFlag>` set by the entry itself; 0: none
+  std::optional<Ph> entryFlag;  // set by the entry itself
 };
 
 const HotspotCase kHotspots[] = {
-    {1, "s1", 0},   {2, "s2", 0},   {3, "s3", 3},   {4, "s4", 0},   {5, "s5", 0},   {6, "s6", 0},   {7, "s7", 0},
-    {8, "s8", 11},  {9, "s9", 0},   {10, "s10", 0}, {11, "s11", 0}, {12, "s12", 0}, {13, "s13", 0}, {14, "s14", 5},
-    {15, "s15", 0}, {16, "s16", 0}, {17, "s18", 0}, {18, "s20", 0}, {19, "s21", 0}, {20, "s19", 0},
+    {1, "s1", {}},   {2, "s2", {}},   {3, "s3", Ph::colourClueSeen}, {4, "s4", {}},   {5, "s5", {}},
+    {6, "s6", {}},   {7, "s7", {}},   {8, "s8", Ph::tileClueSeen},   {9, "s9", {}},   {10, "s10", {}},
+    {11, "s11", {}}, {12, "s12", {}}, {13, "s13", {}},               {14, "s14", Ph::mirrorClueSeen},
+    {15, "s15", {}}, {16, "s16", {}}, {17, "s18", {}},               {18, "s20", {}}, {19, "s21", {}},
+    {20, "s19", {}},
 };
 
 TEST_F(Room1, HotspotsLeadToTheirScenesAndBackToTheOverview) {
@@ -386,7 +371,7 @@ TEST_F(Room1, HotspotsLeadToTheirScenesAndBackToTheOverview) {
     ASSERT_TRUE(play({hit, std::string("expect room label ") + c.label, "expect room.back_btn visible",
                       "click room.back_btn", "wait 100", "expect room label pg1", "expect room.back_btn hidden"}));
     if (c.entryFlag) {
-      EXPECT_TRUE(room().ph[static_cast<std::size_t>(c.entryFlag)]);
+      EXPECT_TRUE(room().ph[*c.entryFlag]);
     }
   }
   // Twenty overview entries later: still the one room timer, ticking once a second.
@@ -512,7 +497,7 @@ TEST_F(Room1, AFittingLeftDuringItsStepsFinishesThemOffStage) {
   ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit12",
                     "press room.inventory.obj2", "press room.mirror_mc.hiy_mc", "click room.back_btn", "wait 100",
                     "expect room label pg1", "expect room.mirror_mc frame 1", "wait 100"}));
-  EXPECT_TRUE(room().ph[14]);
+  EXPECT_TRUE(room().ph[Ph::mirrorDone]);
   ASSERT_TRUE(play({"press room.hit12", "expect room.mirror_mc frame 3", "expect room.mirror_mc.object8 visible",
                     "click room.back_btn", "wait 100", "expect room.mirror_mc frame 3"}));
 }
@@ -521,21 +506,24 @@ TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
   ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit16",
                     "press room.hits1", "press room.inventory.obj2", "press room.puzzle_mc.p1",
                     "expect room.puzzle_mc.p1 frame 1", "expect room.inventory.obj2 visible"}));
-  EXPECT_FALSE(room().ph[20]);
+  EXPECT_FALSE(room().ph[Ph::socket1]);
   room().h[8] = true;  // as if item 8 were selected: it is not in the strip, so nothing leaves
-  ASSERT_TRUE(play({"press room.puzzle_mc.p1", "expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
+  EXPECT_EQ(loggedBy({"press room.puzzle_mc.p1"}), 1) << "the release of an item the strip lacks is refused";
+  ASSERT_TRUE(play({"expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
                     "expect room.puzzle_mc.p1 frame 2", "wait 300", "expect room.puzzle_mc frame 1"}));
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{2}));
 }
 
 TEST_F(Room1, TheLastRingPlacedJustBeforeLeavingStillShowsTheDoorLock) {
-  for (int k = 26; k <= 29; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  for (Ph k : {Ph::ring1, Ph::ring2, Ph::ring3, Ph::ring4}) room().ph[k] = true;
   room().h[13] = true;  // the ring's item, as if selected
-  ASSERT_TRUE(play({"press room.hit19", "press room.door_mc.r_mc.s5", "click room.back_btn", "wait 100",
+  ASSERT_TRUE(play({"press room.hit19"}));
+  EXPECT_EQ(loggedBy({"press room.door_mc.r_mc.s5"}), 1) << "the release of an item the strip lacks is refused";
+  ASSERT_TRUE(play({"click room.back_btn", "wait 100",
                     "expect room label pg1", "wait 210", "expect room.door_mc frame 2",  // the overview's door
                     "press room.hit19", "expect room.door_mc frame 2", "click room.back_btn", "wait 100",
                     "press room.hit19", "press room.hitu", "expect room label s22", "expect room.door_mc frame 2"}));
-  EXPECT_TRUE(room().ph[31]);
+  EXPECT_TRUE(room().ph[Ph::ringsIn]);
 }
 
 // --- the strip's pager -----------------------------------------------------------------------------
@@ -554,7 +542,7 @@ TEST_F(Room1, APickupOnPageOneGoesToTheFirstEmptySlotParkedOrShown) {
   room().mi[3] = true;
   room().moveinventory();
   ASSERT_TRUE(play({"expect room.inventory.obj12 y -428.6", "click room.back_btn", "wait 100", "press room.hit5"}));
-  room().ph[7] = true;
+  room().ph[Ph::showerDone] = true;
   ASSERT_TRUE(play({"click room.back_btn", "wait 100", "press room.hit5", "press room.shower_mc.object6",
                     "expect room.inventory.obj6 y 0", "press room.prev_inv", "expect room.prev_hit visible",
                     "expect room.next_hit hidden", "expect room.inventory.obj6 y 760",

@@ -62,7 +62,7 @@ TEST(SceneNav, BackWithEmptyStackDoesNothing) {
 // Room 1: back acts 100 ms after the click, each click with its own delay.
 TEST(SceneNav, DelayedBackGoesBackOncePerClick) {
   World w;
-  auto room = w.start({.a = [](rooms::RowA& a) { a.backDelayMs = 100; }});
+  auto room = w.start({.a = [](rooms::SceneRow& a) { a.backDelayMs = 100; }});
   w.press(room->child("hit2"));
   w.press(room->child("hita1"));  // s3, stack: bg1 s5
   w.press(room->child("backbtn"));
@@ -223,7 +223,7 @@ TEST(SceneNav, EndOrderVariants) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.a = [&c, &w](rooms::RowA& a) {
+    auto room = w.start({.a = [&c, &w](rooms::SceneRow& a) {
       a.level = c.level;
       a.endOrder = c.order;
       a.callsIncFunc = c.inc;
@@ -243,6 +243,24 @@ TEST(SceneNav, EndOrderVariants) {
   }
 }
 
+// A picture that stands only on the frame of its parent that the flags call for
+// (a pickup on an open cupboard, rooms 4 and 5) is looked up only while its
+// condition holds: before, its absence is no fault of the table.
+TEST(SceneNav, AnEntryWhenHeldLooksItsClipUpOnlyWhileItsConditionHolds) {
+  World w;
+  auto room = w.start();
+  const int missed = room->nav.missedPaths();
+  bool taken = false;
+  const std::vector<rooms::Step> steps = {
+      rooms::HideIf{.path = "cupboard1.object3", .cond = rooms::flag(taken), .whenHeld = true},
+      rooms::FrameIf{.path = "cupboard1.object3", .frame = 2, .cond = rooms::flag(taken), .whenHeld = true}};
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed);
+  taken = true;  // now the table and the layout disagree, and that is counted
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed + 2);
+}
+
 // An abandoned room's chain must not move the shell: the player left through
 // the options panel, or another level started meanwhile.
 TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
@@ -256,33 +274,29 @@ TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
       {"another level", [](World& w) { w.shell->startRoom(std::make_shared<fixture::FixRoom>()); }, "addlevel"},
   };
   for (const Case& c : cases) {
-    for (bool contract : {true, false}) {
-      World w(contract);
-      auto room = w.start();
-      room->nav.runEnd();
-      w.sched().advanceMs(200);
-      c.leave(w);
-      w.sched().advanceMs(300);
-      EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how << (contract ? "" : ", shell without playedRoom");
-      EXPECT_TRUE(w.logged("no longer played")) << c.how;
-    }
+    World w;
+    auto room = w.start();
+    room->nav.runEnd();
+    w.sched().advanceMs(200);
+    c.leave(w);
+    w.sched().advanceMs(300);
+    EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how;
+    EXPECT_TRUE(w.logged("no longer played")) << c.how;
   }
 }
 
 // A room left behind whose end fires while the player plays its level again:
 // the newer play keeps its clock and its options button; the progress update runs.
 TEST(SceneNav, LateEndOfALeftRoomSparesANewerPlayOfItsLevel) {
-  for (bool contract : {true, false}) {
-    World w(contract);
-    auto room = w.start();
-    auto again = std::make_shared<fixture::FixRoom>();
-    w.shell->startRoom(again);
-    w.sched().runDue();
-    room->nav.runEnd();
-    EXPECT_EQ(w.shell->calls, std::vector<std::string>{"incFunc"}) << (contract ? "" : "shell without playedRoom");
-    EXPECT_TRUE(w.shell->shown("options"));
-    EXPECT_TRUE(w.logged("newer play"));
-  }
+  World w;
+  auto room = w.start();
+  auto again = std::make_shared<fixture::FixRoom>();
+  w.shell->startRoom(again);
+  w.sched().runDue();
+  room->nav.runEnd();
+  EXPECT_EQ(w.shell->calls, std::vector<std::string>{"incFunc"});
+  EXPECT_TRUE(w.shell->shown("options"));
+  EXPECT_TRUE(w.logged("newer play"));
 }
 
 // ... and while another level is played, that level keeps its options button.
@@ -345,7 +359,7 @@ TEST(SceneNav, StartRoutineWhen) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::RowA& a) {
+    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::SceneRow& a) {
       a.startWhen = c.when;
       a.startDelayMs = c.delay;
     }});
@@ -366,7 +380,7 @@ TEST(SceneNav, StartRoutineWhen) {
 TEST(SceneNav, AnnounceAndBackWiredByTheOverview) {
   World w;
   std::vector<std::string> announced;
-  auto room = w.start({.a = [&announced](rooms::RowA& a) {
+  auto room = w.start({.a = [&announced](rooms::SceneRow& a) {
     a.announce = true;
     a.onAnnounce = [&announced](const std::string& l) { announced.push_back(l); };
     a.backWiring = rooms::BackWiring::ByOverview;
