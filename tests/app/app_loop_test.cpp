@@ -4,6 +4,8 @@
 // ending when the game exits.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <SDL.h>
 
 #include "app/desktop/app.h"
@@ -237,6 +239,17 @@ TEST_F(AppLoopTest, AStillPageSleepsUntilItsTimerAndKeepsItsFrames) {
     else
       EXPECT_LE(app->wakeups() - wakeups, 2);
   }
+}
+
+// A download finishing on its worker thread posts its answer; the loop, asleep
+// until input with no timer pending, must hear of it.
+TEST_F(AppLoopTest, WorkPostedFromAnotherThreadWakesTheLoop) {
+  app->pumpEvents();
+  std::thread worker([&] { app->runtime().scheduler.post([] {}); });
+  worker.join();
+  bool woken = false;
+  for (SDL_Event e; SDL_PollEvent(&e);) woken = woken || e.type >= SDL_USEREVENT;
+  EXPECT_TRUE(woken);
 }
 
 TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {
