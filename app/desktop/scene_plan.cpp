@@ -166,6 +166,7 @@ class Planner : public SceneVisitor {
         }
       }
       if (hidden) continue;  // under a panel or a page drawn over it
+      const bool partlyHidden = !avoid.empty();
       const int floorLine = fitter_.font().lineHeight(px(kFloorUnits));
       if (region.h < floorLine + 2 * kPad || region.w < 2 * floorLine) continue;  // a mark too small for words
       if (r.kind == TextKind::tag)
@@ -184,6 +185,7 @@ class Planner : public SceneVisitor {
       bool ok = false;
       if (r.kind == TextKind::tag) {
         ok = placeTag(r, region, avoid, t);
+        if (!ok && partlyHidden) continue;  // what shows of its container beside a panel has no room for it
       } else {
         // Best on one colour: clear of the edges of other boxes, if it can be.
         std::vector<SDL_FRect> both = avoid;
@@ -193,7 +195,10 @@ class Planner : public SceneVisitor {
         bool onlyMarks = false;
         ok = (!edges.empty() && placeCentred(r, region, both, t, floor, false, onlyMarks)) ||
              placeCentred(r, region, avoid, t, floor, avoid.empty(), onlyMarks);
-        if (!ok && (!avoid.empty() || onlyMarks)) continue;
+        // Beside a panel, in a box too small for words, or over things that
+        // have their own words (a hotspot over the copy of what it shows), it
+        // stands back.
+        if (!ok && (partlyHidden || onlyMarks || holdsWords(region))) continue;
       }
       // A container whose controls fill it, or whose contents already say
       // what it is, shows no tag: its word would be drawn twice or over them.
@@ -246,6 +251,11 @@ class Planner : public SceneVisitor {
     if (text.empty()) return;
     requests_.push_back({kind, text, d.obj.name, d.obj.className(), box, plan_.boxes.size(), 0, plan_.boxes.size(),
                          alpha, units, d.obj.buttonMode});
+  }
+
+  bool holdsWords(const SDL_FRect& region) const {
+    return std::any_of(plan_.texts.begin(), plan_.texts.end(),
+                       [&](const PlannedText& t) { return within(t.ownerBox, region); });
   }
 
   // Whether what the container holds says what it is: a control with words,

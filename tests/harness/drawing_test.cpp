@@ -14,7 +14,7 @@ namespace {
 
 // Rooms whose layouts still wait for new captions (words for the player, room
 // for every word): their wording and layout faults are listed, not failed on.
-const std::set<std::string> kAwaitingCaptions = {"level3.txt", "level5.txt"};
+const std::set<std::string> kAwaitingCaptions = {"level5.txt"};
 
 void expectNone(const std::vector<std::string>& faults, const char* what) {
   for (const auto& f : faults) ADD_FAILURE() << what << ": " << f;
