@@ -33,6 +33,13 @@ std::string who(const desk::PlannedText& t) {
   return "\"" + t.text + "\" (" + (t.ownerName.empty() ? "a nameless " + t.ownerClass : t.ownerName) + ")";
 }
 
+// The rule itself, on a plan: a drawn text that is one of `names`.
+void addNamesDrawn(const desk::ScenePlan& plan, const std::set<std::string>& names, const std::string& at,
+                   std::vector<std::string>& out) {
+  for (const auto& t : plan.texts)
+    if (names.count(t.text)) out.push_back(at + who(t) + " is an instance or class name");
+}
+
 bool overlapping(const SDL_FRect& a, const SDL_FRect& b) {
   return a.x + 0.5f < b.x + b.w && b.x + 0.5f < a.x + a.w && a.y + 0.5f < b.y + b.h && b.y + 0.5f < a.y + a.h;
 }
@@ -139,15 +146,26 @@ Road roadOf(const std::vector<std::string>& lines, const LineSeen& seen) {
   return road;
 }
 
-DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where) {
+std::set<std::string> stageNames(const rt::Stage& stage) {
   std::set<std::string> names;
   for (auto& c : stage.children()) namesBelow(*c, names);
-  return planFaults(desk::planOffscreen(stage, kWidth, kHeight), names, where);
+  return names;
+}
+
+DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where) {
+  return planFaults(desk::planOffscreen(stage, kWidth, kHeight), stageNames(stage), where);
+}
+
+std::vector<std::string> namesDrawn(const rt::Stage& stage, const std::string& where) {
+  std::vector<std::string> out;
+  addNamesDrawn(desk::planOffscreen(stage, kWidth, kHeight), stageNames(stage), where.empty() ? "" : where + ": ", out);
+  return out;
 }
 
 DrawingFaults planFaults(const desk::ScenePlan& plan, const std::set<std::string>& names, const std::string& where) {
   const std::string at = where.empty() ? "" : where + ": ";
   DrawingFaults out;
+  addNamesDrawn(plan, names, at, out.drawing);
   for (const auto& u : plan.unplaced)
     out.layout.push_back(at + "\"" + u.text + "\" (" + (u.ownerName.empty() ? u.ownerClass : u.ownerName) + "): " + u.why);
   for (std::size_t i = 0; i < plan.texts.size(); ++i) {
@@ -159,7 +177,6 @@ DrawingFaults planFaults(const desk::ScenePlan& plan, const std::set<std::string
       s << at << who(t) << " has a contrast of " << std::fixed << c << " to 1";
       out.drawing.push_back(s.str());
     }
-    if (names.count(t.text)) out.drawing.push_back(at + who(t) + " is an instance or class name");
     for (std::size_t j = i + 1; j < plan.texts.size(); ++j)
       if (overlapping(t.rect, plan.texts[j].rect)) out.drawing.push_back(at + who(t) + " overlaps " + who(plan.texts[j]));
     for (const auto& why : wordingOf(t.text)) out.wording.push_back(at + who(t) + " " + why);

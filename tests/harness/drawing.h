@@ -39,6 +39,13 @@ struct DrawingFaults {
 DrawingFaults pictureFaults(const rt::Stage& stage, const std::string& where);
 // The same on a plan, against the instance and class names of its stage.
 DrawingFaults planFaults(const desk::ScenePlan& plan, const std::set<std::string>& names, const std::string& where);
+// The instance and class names on the stage that a player could take for a
+// word drawn from them (with a digit, an underscore or a camel hump).
+std::set<std::string> stageNames(const rt::Stage& stage);
+// The one rule of the check that a room's suite calls on its own states
+// (RoomTest::expectWordsOnly): the drawn texts of the stage now that are an
+// instance or class name, one line each.
+std::vector<std::string> namesDrawn(const rt::Stage& stage, const std::string& where);
 
 // The faults of a room along its walkthrough and in every one of its scenes
 // at both ends of the road, each listed once, with where it was first seen.

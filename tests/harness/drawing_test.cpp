@@ -14,7 +14,7 @@ namespace {
 
 // Rooms whose layouts still wait for new captions (words for the player, room
 // for every word): their wording and layout faults are listed, not failed on.
-const std::set<std::string> kAwaitingCaptions = {"level5.txt"};
+const std::set<std::string> kAwaitingCaptions = {};
 
 void expectNone(const std::vector<std::string>& faults, const char* what) {
   for (const auto& f : faults) ADD_FAILURE() << what << ": " << f;
@@ -41,6 +41,9 @@ TEST(Drawing, FindsWhatAPlayerCannotRead) {
   EXPECT_TRUE(has(faults.wording, "\"take item 3\" (pickup) names an item by its number"));
   EXPECT_FALSE(has(faults.drawing, "vase") || has(faults.wording, "vase")) << "a plain word reads well";
   EXPECT_EQ(faults.drawing.size(), 1u);
+  EXPECT_EQ(harness::namesDrawn(*h.runtime().stage, "page"),
+            std::vector<std::string>{"page: \"tile_mc\" (tile_mc) is an instance or class name"})
+      << "a room's suite calls the same rule";
 
   desk::ScenePlan plan = desk::planOffscreen(*h.runtime().stage, 1280, 800);
   auto text = [&](const std::string& t) -> desk::PlannedText& {

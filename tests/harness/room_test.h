@@ -25,6 +25,9 @@
 #include "tests/harness/controls.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/script.h"
+#ifdef HARNESS_WITH_RENDER
+#include "tests/harness/drawing.h"
+#endif
 
 namespace harness {
 
@@ -112,15 +115,37 @@ class RoomTest : public ::testing::Test {
   // settle and checks its controls; then back to the overview. Every path the
   // tables named was found.
   void expectPlayableScenes(const std::string& pass) {
+    forEveryScene(pass, [this](const std::string& where) { expectPlayableControls(where); });
+    EXPECT_EQ(room().nav().missedPaths(), 0) << pass << ": a scene table names a clip its scene lacks";
+  }
+
+  // Nothing drawn on the stage now shows an instance or class name: the
+  // drawing check's rule, on the plan the desktop would draw (a state the
+  // walkthrough never reaches: a flag set by hand, a panel, a tube's frame).
+  void expectWordsOnly(const std::string& where) {
+#ifdef HARNESS_WITH_RENDER
+    for (const std::string& fault : namesDrawn(*h_->runtime().stage, where)) ADD_FAILURE() << fault;
+#else
+    (void)where;
+#endif
+  }
+  // The same in every scene of the table, each settled as for its controls.
+  void expectWordsInEveryScene(const std::string& pass) {
+    forEveryScene(pass, [this](const std::string& where) { expectWordsOnly(where); });
+  }
+
+  // Shows every scene of the table but the unvisited, lets it settle and runs
+  // `check` with where it stands; then back to the overview.
+  template <class Check>
+  void forEveryScene(const std::string& pass, Check check) {
     const RoomChecks c = checks();
     for (const auto& s : room().nav().row().scenes) {
       if (std::find(c.unvisited.begin(), c.unvisited.end(), s.label) != c.unvisited.end()) continue;
       room().nav().showScene(s.label);
       ASSERT_TRUE(play({"wait " + std::to_string(c.settleMs)})) << pass << " " << s.label;
-      expectPlayableControls(pass + " " + s.label);
+      check(pass + " " + s.label);
     }
     room().nav().showScene(room().nav().row().overview);
-    EXPECT_EQ(room().nav().missedPaths(), 0) << pass << ": a scene table names a clip its scene lacks";
   }
 
   // The room's walkthrough in a fresh game, strictly, line by line; then every

@@ -13,7 +13,6 @@
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 #include "tests/harness/room_test.h"
-#include "tests/level2/words_shown.h"
 
 namespace {
 
@@ -60,14 +59,6 @@ class Room2 : public harness::RoomTest<level2> {
     return {"dragto room.clock." + hand + " room.clock." + (hand == "big" ? "hit1" : "hit2")};
   }
   void mirrorsDone() { room().d9 = room().d10 = room().d13 = true; }
-  // Every scene of the room as it stands shows words, never a name.
-  void expectWordsInEveryScene(const std::string& pass) {
-    for (const auto& s : room().nav().row().scenes) {
-      room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));
-      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{}) << pass << " " << s.label;
-    }
-  }
 };
 
 // --- the whole room ------------------------------------------------------------------------------
@@ -94,7 +85,7 @@ TEST_F(Room2, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
 TEST_F(Room2, EverythingDrawnShowsWordsNotAName) {
   early_ = true;
   ASSERT_TRUE(enterRoom());  // the blocker and the pager's covers stand shown
-  EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{});
+  expectWordsOnly("before the start routine");
   ASSERT_TRUE(play({"wait 200"}));
   expectWordsInEveryScene("at the start");
   level2& r = room();

@@ -11,7 +11,6 @@
 #include "rooms/level3/level3.h"
 #include "runtime/clip.h"
 #include "tests/harness/room_test.h"
-#include "tests/level2/words_shown.h"
 
 namespace {
 
@@ -58,14 +57,6 @@ class Room3 : public harness::RoomTest<level3> {
   // The tube squeezed and the loaded brush taken back.
   Lines squeeze(int t) {
     return {"press " + tube(t) + "." + kTubes[t].squeeze, "wait 100", "press " + tube(t) + "." + kTubes[t].loaded};
-  }
-  // Every scene of the room as it stands shows words, never a name.
-  void expectWordsInEveryScene(const std::string& pass) {
-    for (const auto& s : room().nav().row().scenes) {
-      room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));
-      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{}) << pass << " " << s.label;
-    }
   }
   // Straight into a scene, as its hotspot or link would show it.
   void show(const std::string& label) {
@@ -116,8 +107,7 @@ TEST_F(Room3, EverythingDrawnShowsWordsNotAName) {
     ASSERT_TRUE(play({"press " + item(t), "wait 500"}));
     for (int f : {1, 5, 2, 3, 4}) {
       std::static_pointer_cast<rt::Clip>(room().find(kTubes[t].inPanel))->gotoAndStop(f);
-      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{})
-          << "tube " << t << " on frame " << f;
+      expectWordsOnly("tube " + std::to_string(t) + " on frame " + std::to_string(f));
     }
     ASSERT_TRUE(play(closeTube(t)));
   }

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "tests/harness/room_test.h"
-#include "tests/harness/shown_names.h"
 
 namespace {
 
@@ -27,9 +26,6 @@ class Room5 : public harness::RoomTest<level5> {
 
   void hold(const std::vector<int>& items) {
     for (int K : items) room().strip().store(K);
-  }
-  void expectWordsOnly(const std::string& pass) {
-    harness::expectWordsOnly(room(), [this] { return play({"wait 300"}); }, pass);
   }
 };
 
@@ -71,13 +67,13 @@ TEST_F(Room5, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
 }
 
 TEST_F(Room5, NothingOnScreenShowsAnInstanceName) {
-  expectWordsOnly("at the start");  // the strip's empty slots among them
+  expectWordsInEveryScene("at the start");  // the strip's empty slots among them
   level5& r = room();
   r.a1 = r.q1 = r.q3 = r.d4 = r.q4 = r.q5 = r.open1 = r.open2 = r.q6 = r.a6 = true;
   r.c2 = 1;
   hold({3, 4});
   ASSERT_TRUE(play(open(3)));  // the backdrop behind the box's panel
-  expectWordsOnly("the box's panel open");
+  expectWordsInEveryScene("the box's panel open");
 }
 
 // --- the strip's two fixed pages -------------------------------------------------------------
