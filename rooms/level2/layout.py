@@ -23,12 +23,6 @@ COLOURS = {1: ("red", "#d03030"), 2: ("yellow", "#e0c020"), 3: ("green", "#30a04
 ITEMS = {1: "light bulb", 2: "cloth", 3: "small key", 4: "exit key", 5: "soap", 6: "drawer key",
          7: "screwdriver", 8: "glass piece"}
 shown = dict(inp=False)  # a picture: a press goes to what lies under it
-BLANK = dict(captions={1: ""})  # a slot, cover or blocker: nothing to read on it
-
-
-def blank(placement):
-    placement.setdefault("look", {})["captions"] = {"1": ""}
-    return placement
 
 
 def pickup(k, x, y, span=None, w=90, h=60, name=None):
@@ -106,10 +100,10 @@ define("level2_basinCopy", 5, [0, 0, 120, 90], fill="#d0d8e0",  # short: it is d
 # --- the clock: hands about (0, 0); tips and targets where the clue "9:15" puts them ---------------
 define("level2_bigHand", 1, caption="big hand", children=[
     put(x=0, y=0, bounds=[0, -4, 80, 8], fill="#202020", caption="big hand", rotation=-60),
-    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040", **BLANK)])
+    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040")])
 define("level2_smallHand", 1, caption="small hand", children=[
     put(x=0, y=0, bounds=[0, -4, 30, 8], fill="#202020", caption="small hand", rotation=95),
-    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040", **BLANK)])
+    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040")])
 define("clockFun", 2, [-100, -100, 200, 200], fill="#f0ead8", captions={1: "wall clock", 2: "wall clock (open)"},
        children=[put("hit1", x=80, y=0, bounds=[-8, -8, 16, 16], fill="#b0a890", caption="3", span=1, **shown),
                  put("hit2", x=-30, y=0, bounds=[-5, -5, 10, 10], fill="#b0a890", caption="9", span=1, **shown),
@@ -145,7 +139,7 @@ def slot_at(k):
 
 
 define("level2_strip", 1, children=[backdrop(500, 100, x=-10, y=-10, fill="#262626")] +
-       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False, **BLANK) for k, (x, y) in map(
+       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False) for k, (x, y) in map(
            lambda k: (k, slot_at(k)), range(1, 11))] +
        [put(f"obj{k}", x=0.45, y=-428.6, w=80, h=80, fill=ITEM, caption=ITEMS[k]) for k in range(1, 9)])
 
@@ -221,12 +215,12 @@ room += [
     put("dark1", span=[1, 7], **DARK),
     put("dark1", span=[10, 13], **DARK),
     back_button("backbtn", 20, 590, 140, 45, GREY, span=[1, 14]),
-    blank(cover("stop_panel", 1100, 650, alpha=0.3)),
+    cover("stop_panel", 1100, 650, alpha=0.3),
     put("inventorybox1", "level2_strip", x=250, y=20),
     put("prev_inv", x=770, y=20, w=90, h=38, alpha=0.5, fill=GREY, caption="previous"),
     put("next_inv", x=770, y=62, w=90, h=38, alpha=0.5, fill=GREY, caption="next"),
-    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
-    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
+    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020"),
+    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020"),
 ]
 labels = {"bg1": 1}
 labels.update({f"z{n}": n + 1 for n in range(1, 14)})

@@ -25,12 +25,6 @@ FAINT = 0.2  # an unpainted part or an empty mark: there, and pressable, but fai
 ITEMS = {1: "pink paint tube", 2: "green paint tube", 3: "purple paint tube", 4: "bath plug", 5: "round token",
          6: "star token", 7: "square token", 8: "door key", 9: "screwdriver", 10: "brush"}
 shown = dict(inp=False)  # a picture: a press goes to what lies under it
-BLANK = dict(captions={1: ""})  # a slot, cover, blocker or mark: nothing to read on it
-
-
-def blank(placement):
-    placement.setdefault("look", {})["captions"] = {"1": ""}
-    return placement
 
 
 def pickup(k, x, y, span=None, w=90, h=60, name=None):
@@ -158,7 +152,7 @@ def board(cls, big):
         kids += [use_target(f"a{k}", 30 + (k - 1) * 150, 40, 120, 90, f"{ITEMS[TOKENS[k]].split()[0]} slot", span=1)
                  for k in range(1, 4)]
     slot_of = {item: a for a, item in TOKENS.items()}  # each mark under the slot of its token
-    words = (lambda caption: dict(caption=caption)) if big else (lambda caption: BLANK)  # the copy is too small
+    words = lambda caption: dict(caption=caption) if big else {}  # the copy is too small for words
     kids += [put(f"b{k}", x=(45 + (slot_of[MARKS[k]] - 1) * 150) * s, y=170 * s, w=90 * s, h=40 * s, fill=ITEM,
                  alpha=FAINT, **words(ITEMS[MARKS[k]].split()[0] + " mark"), span=1, **shown) for k in range(1, 4)]
     kids += [put(f"v{k}", x=(30 + (k - 1) * 150) * s, y=40 * s, w=120 * s, h=150 * s, fill="#f8f4e8", alpha=FAINT,
@@ -186,7 +180,7 @@ def slot_at(k):
 BRUSH = {1: "brush", 2: "pink brush", 3: "green brush", 4: "purple brush"}
 define("level3_brush", 4, [0, 0, 80, 80], fill="#c8a060", captions=BRUSH,
        fills={f: PAINTS[f - 1][1] for f in range(2, 5)}, children=[
-    put(n, x=5 + i * 25, y=58, w=20, h=18, fill=PAINTS[i + 1][1], alpha=0, **BLANK, **shown)
+    put(n, x=5 + i * 25, y=58, w=20, h=18, fill=PAINTS[i + 1][1], alpha=0, **shown)
     for i, n in enumerate(["s", "y1", "r"])])
 define("level3_tube2Item", 5, [0, 0, 80, 80], fill=PAINTS[2][1],
        captions={1: "green tube", 2: "green (brush in)", 3: "green (squeezing)", 4: "green (loaded)",
@@ -197,7 +191,7 @@ define("level3_tube3Item", 1, [0, 0, 80, 80], caption="purple tube",
        children=[put("paste3", "level3_tube3Picture", **shown)])
 ITEM_CLASS = {1: "level3_tube1Item", 2: "level3_tube2Item", 3: "level3_tube3Item", 10: "level3_brush"}
 define("level3_strip", 1, children=[backdrop(500, 100, x=-10, y=-10, fill="#262626")] +
-       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False, **BLANK) for k, (x, y) in
+       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False) for k, (x, y) in
         ((k, slot_at(k)) for k in range(1, 31))] +
        [put(f"obj{k}", ITEM_CLASS.get(k, ""), x=0.45, y=-428.6, **({} if k in ITEM_CLASS else dict(
            w=80, h=80, fill=ITEM, caption=ITEMS[k]))) for k in range(1, 11)])
@@ -260,12 +254,12 @@ scene(12, "a sketch of the colour board: left patch purple, middle patch green, 
 # blocker, the strip along the top, its pager with the covers, then the tube panels above the stage
 room += [
     back_button("backbtn", 20, 590, 140, 45, GREY, span=[1, 12]),
-    blank(cover("stop_panel", 1100, 650, alpha=0.3)),
+    cover("stop_panel", 1100, 650, alpha=0.3),
     put("inventorybox1", "level3_strip", x=250, y=20),
     put("next_inv", x=770, y=62, w=90, h=38, alpha=0.58, fill=GREY, caption="next"),
     put("prev_inv", x=770, y=20, w=90, h=38, alpha=0.58, fill=GREY, caption="previous"),
-    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
-    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
+    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020"),
+    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020"),
     put("panel1", "level3_panel1", x=507.85, y=-445.5),
     put("panel2", "level3_panel2", x=507.85, y=-445.5),
     put("panel3", "level3_panel3", x=507.85, y=-445.5),

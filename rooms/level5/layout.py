@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
 from layout import INVISIBLE, back_button, backdrop, cover, define, dial, dials, put, write  # noqa: E402
-from gamepg import COL, ROW_A as A, ROW_B as B, Room, cell_hot, hot, note, picture, quiet, top_strip  # noqa: E402
+from gamepg import COL, ROW_A as A, ROW_B as B, Room, cell_hot, hot, note, picture, top_strip  # noqa: E402
 
 # --- colours -----------------------------------------------------------------
 ROOM, USE, ITEM = "#3f4a52", "#93c47d", "#f2c94c"
@@ -152,7 +152,7 @@ scene(13, "the drawer", put("draw_mc", "level5_drawerbox", x=410, y=250))
 # its pager and the pager's covers, the item panels parked above the stage
 room.shared(
     back_button("bck_btn", 20, 585, 140, 50, GREY, span=[2, 19]),
-    quiet(cover("wholepanel", 1100, 650)),
+    cover("wholepanel", 1100, 650),
     put("inventory", "level5_strip", x=100, y=40),
     put("prevInv", x=100, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="previous"),
     put("nextInv", x=700, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="next"),
