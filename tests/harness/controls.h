@@ -40,7 +40,9 @@ inline std::vector<std::string> controlFaults(Harness& h, const rt::DisplayObjec
     const rt::Rect box = c->globalBounds();
     if (!box.intersects(stage)) continue;  // items not yet picked up rest off the stage
     const int frame = c->isClip() ? static_cast<const rt::Clip*>(c)->currentFrame() : 1;
-    if (!c->look.captionFor(frame)) faults.push_back(path + " has no caption");
+    // an empty caption gives the player no words either
+    if (const std::string* caption = c->look.captionFor(frame); !caption || caption->empty())
+      faults.push_back(path + " has no caption");
     if (box.intersects(banner)) faults.push_back(path + " lies under the banner advert");
     if (box.intersects(options)) faults.push_back(path + " lies under the options button");
     if (path.rfind(reach, 0) != 0 || std::find(exempt.begin(), exempt.end(), path) != exempt.end()) continue;
