@@ -29,6 +29,9 @@ struct StepRow {
   std::optional<Pickup<R>> pickup{};  // offered on the last frame
   std::function<void(Fitting<R>& self, R& room)> atLast{};  // the row's own last-frame steps
   std::string thenScene{};  // shown `stepMs` after the last frame ("": none)
+  // The row's own steps on every frame, after the kit's (room 6's pipe shows the
+  // blocker and plays its glow on each step; its cupboard arms the room's target).
+  std::function<void(Fitting<R>& self, R& room, int frame)> onFrame{};
 };
 
 template <class R>
@@ -49,6 +52,12 @@ class StepFitting : public Fitting<R> {
   void waitForUse() {
     this->stop();
     if (!row_.target.empty()) this->wire(row_.target, key(), [this](const rt::Event&) { use(); });
+    own(1);
+  }
+
+  void own(int f) {
+    if (!row_.onFrame) return;
+    if (auto r = this->room()) row_.onFrame(*this, *r, f);
   }
 
   void use() {
@@ -66,6 +75,7 @@ class StepFitting : public Fitting<R> {
       if (f + 1 == this->totalFrames() && row_.hidesBack) this->showBack(true);
       this->gotoAndStop(f + 1);
     });
+    own(f);
   }
 
   void done() {
@@ -79,6 +89,7 @@ class StepFitting : public Fitting<R> {
       this->later(row_.stepMs, [this] {
         if (auto rr = this->room()) rr->nav().showScene(row_.thenScene);
       });
+    own(this->totalFrames());
   }
 
   const StepRow<R>& row_;
