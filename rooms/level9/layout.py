@@ -7,6 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
+from gamepg import quiet  # noqa: E402
 from layout import (back_button, backdrop, cover, define, dial, dials, grid, hotspots, item, numbered, pager,  # noqa: E402
                     panel, put, row, slot, spanned, strip, write)
 
@@ -348,11 +349,11 @@ for button, hit in zip(PAGER[0::2], PAGER[1::2]):
 # and pager beside the room, the item panels parked above the stage, the wait cover over all
 room += [
     back_button("backbtn", 20, 590, 120, 45, GREY, span=[2, 25]),
-    cover("panel_stop", 960, 650),
+    quiet(cover("panel_stop", 960, 650)),  # covers show no words
     put("inventory", "level9_strip", x=1040, y=175),
     *PAGER,
     *[put(f"panel{k}_mc", f"level9_panel{k}", x=507.85, y=-445.5) for k in range(1, 6)],
-    cover("stop_mc", 1100, 650, alpha=0.3),
+    quiet(cover("stop_mc", 1100, 650, alpha=0.3)),
 ]
 define("level9", 25, labels={"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9,
                              "s8": 10, "s9": 11, "s10": 12, "s11": 13, "s13": 15, "s14": 16, "s15": 17, "s16": 18,
