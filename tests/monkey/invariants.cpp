@@ -1,0 +1,192 @@
+#include "tests/monkey/invariants.h"
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/clip.h"
+#include "runtime/names.h"
+#include "runtime/runtime.h"
+
+namespace monkey {
+
+namespace {
+
+constexpr int kLevels = 19;
+constexpr rt::TimeUs kSecond = 1000 * 1000;
+// Counts further back than this are forgotten; two clocks show long before.
+constexpr int kCountsKept = 64;
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A var by any of its spellings: rooms name the slot's item `objId` or
+// `objectId` and the item's slot `refid` or `refId`.
+int varLike(const rt::DisplayObject& o, std::initializer_list<const char*> names) {
+  for (auto& [key, value] : o.vars)
+    for (const char* n : names)
+      if (lower(key) == n) return static_cast<int>(value);
+  return 0;
+}
+
+int var(const rt::DisplayObject& o, const std::string& name) {
+  auto it = o.vars.find(name);
+  return it == o.vars.end() ? 0 : static_cast<int>(it->second);
+}
+
+bool shown(const rt::DisplayObject& o) {
+  if (!o.onStage()) return false;
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible) return false;
+  return true;
+}
+
+void findStrips(const std::shared_ptr<rt::DisplayObject>& o, std::vector<std::shared_ptr<rt::Clip>>& out) {
+  if (!o || !o->isClip()) return;
+  auto clip = std::static_pointer_cast<rt::Clip>(o);
+  if (clip->child("pos1")) out.push_back(clip);
+  for (auto& c : clip->children()) findStrips(c, out);
+}
+
+std::string place(double x, double y) {
+  std::ostringstream s;
+  s << std::round(x * 100) / 100 << "," << std::round(y * 100) / 100;
+  return s.str();
+}
+
+std::string slotName(int k) { return "pos" + std::to_string(k); }
+std::string itemName(int k) { return "obj" + std::to_string(k); }
+
+void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
+  const std::string where = "strip " + strip.name + ": ";
+  std::map<int, std::vector<int>> slotsOfItem;
+  std::map<std::string, int> slotsAtPlace;
+  for (auto& c : strip.children()) {
+    auto k = rt::numberAfter("pos", c->name);
+    if (!k) continue;
+    ++slotsAtPlace[place(c->x, c->y)];
+    if (var(*c, "free") != 1) continue;
+    const int m = varLike(*c, {"objid", "objectid"});
+    if (m == 0) {
+      out.push_back(where + slotName(*k) + " is taken but names no item");
+      continue;
+    }
+    slotsOfItem[m].push_back(*k);
+    auto item = strip.child(itemName(m));
+    if (!item) {
+      out.push_back(where + slotName(*k) + " names " + itemName(m) + ", which the strip lacks");
+      continue;
+    }
+    const int back = varLike(*item, {"refid"});
+    if (back != *k)
+      out.push_back(where + slotName(*k) + " names " + itemName(m) + ", but " + itemName(m) + " names slot " +
+                    std::to_string(back));
+  }
+  for (auto& [m, slots] : slotsOfItem)
+    if (slots.size() > 1) {
+      std::string list;
+      for (int k : slots) list += " " + slotName(k);
+      out.push_back(where + itemName(m) + " sits in several slots:" + list);
+    }
+  // A place that several slots share is the parking spot of a page not shown.
+  std::map<std::string, std::vector<std::string>> itemsAtPlace;
+  for (auto& c : strip.children())
+    if (rt::numberAfter("obj", c->name) && shown(*c)) {
+      const std::string p = place(c->x, c->y);
+      if (auto it = slotsAtPlace.find(p); it != slotsAtPlace.end() && it->second == 1)
+        itemsAtPlace[p].push_back(c->name);
+    }
+  for (auto& [p, items] : itemsAtPlace)
+    if (items.size() > 1) {
+      std::string list;
+      for (auto& n : items) list += " " + n;
+      out.push_back(where + "shown items share the slot place (" + p + "):" + list);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Invariants::check() {
+  std::vector<std::string> out;
+  checkStrips(out);
+  checkClocks(out);
+  checkStore(out);
+  return out;
+}
+
+void Invariants::checkStrips(std::vector<std::string>& out) const {
+  if (!h_.main()) return;
+  std::vector<std::shared_ptr<rt::Clip>> strips;
+  findStrips(h_.main()->members().getRef("bgClip"), strips);
+  for (auto& s : strips) checkStrip(*s, out);
+}
+
+void Invariants::checkClocks(std::vector<std::string>& out) {
+  if (!h_.main()) return;
+  auto& m = h_.main()->members();
+  const rt::TimeUs now = h_.runtime().scheduler.now();
+  const std::string page = h_.main()->currentLabel();
+  const int played = static_cast<int>(m.get("lev").value_or(0));
+  for (int n = 1; n <= kLevels; ++n) {
+    auto count = m.get("timeCount" + std::to_string(n));
+    if (!count) continue;
+    const int c = static_cast<int>(*count);
+    ClockSeen& seen = clocks_[static_cast<std::size_t>(n)];
+    const std::string level = "level " + std::to_string(n) + "'s clock ";
+    if (seen.seen && c < seen.count) seen.lastAt.clear();  // the store was read again
+    if (seen.seen && c > seen.count) {
+      if (n != played)
+        out.push_back(level + "counted while level " + std::to_string(played) + " is played");
+      if (pageBefore_ != "addlevel" && page != "addlevel")
+        out.push_back(level + "counted on page " + page + ", where no level is played");
+      for (auto& [before, at] : seen.lastAt) {
+        // One clock ticks at most once in every second: ceil(span / 1 s) times.
+        const rt::TimeUs span = now - at;
+        const int most = static_cast<int>((span + kSecond - 1) / kSecond);
+        if (c - before > most) {
+          std::ostringstream s;
+          s << level << "went from " << before << " to " << c << " in " << span / 1000.0
+            << " ms: faster than once a second (two clocks?)";
+          out.push_back(s.str());
+          break;
+        }
+      }
+    }
+    seen.seen = true;
+    seen.count = c;
+    seen.lastAt[c] = now;
+    while (!seen.lastAt.empty() && seen.lastAt.begin()->first < c - kCountsKept) seen.lastAt.erase(seen.lastAt.begin());
+  }
+  pageBefore_ = page;
+}
+
+void Invariants::checkStore(std::vector<std::string>& out) const {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::exists(h_.storeFolder(), ec)) return;
+  for (auto& entry : fs::directory_iterator(h_.storeFolder(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() != ".json") {
+      out.push_back("store: " + name + " lies beside the store (a temporary or set-aside file)");
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded())
+      out.push_back("store: " + name + " does not parse");
+    else if (!doc.is_object())
+      out.push_back("store: " + name + " does not hold an object");
+  }
+}
+
+}  // namespace monkey

@@ -1,0 +1,376 @@
+#include "tests/monkey/player.h"
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "runtime/clip.h"
+#include "runtime/runtime.h"
+#include "tests/monkey/invariants.h"
+#include "tests/monkey/way_in.h"
+
+namespace monkey {
+
+namespace {
+
+// A fault found: unwinds from wherever the player was, compound events included.
+struct Fault {
+  std::string what;
+};
+
+// Fails a line only with what the game did, never with what the player meant.
+std::string firstFault(Invariants& inv, harness::Harness& h, const ExtraCheck& extra) {
+  auto faults = inv.check();
+  if (extra)
+    if (std::string f = extra(h); !f.empty()) faults.push_back(f);
+  std::string all;
+  for (auto& f : faults) all += (all.empty() ? "" : "; ") + f;
+  return all;
+}
+
+// Runs one line; the exception the game threw, as a fault.
+harness::Outcome runGuarded(harness::Harness& h, const std::string& line, std::string* thrown) {
+  try {
+    return h.run(line);
+  } catch (const std::exception& e) {
+    *thrown = std::string("the game threw: ") + e.what();
+  } catch (...) {
+    *thrown = "the game threw something that is not an exception";
+  }
+  return harness::Outcome::fail(*thrown);
+}
+
+bool isCommand(const std::vector<std::string>& words) { return !words.empty(); }
+
+// The command of a walkthrough line without its comment.
+std::string commandOf(const std::string& line) {
+  std::vector<std::string> words;
+  if (!harness::splitLine(line, &words, nullptr) || words.empty()) return "";
+  if (line.find('"') != std::string::npos) return line;
+  std::string cut = line.substr(0, line.find('#'));
+  while (!cut.empty() && (cut.back() == ' ' || cut.back() == '\t' || cut.back() == '\r')) cut.pop_back();
+  return cut;
+}
+
+class Player {
+ public:
+  Player(harness::Harness& h, const Run& run, const ExtraCheck& extra)
+      : h_(h), run_(run), extra_(extra), invariants_(h), rng_(run.seed) {}
+
+  void start() {
+    const std::string mode = run_.mode == Mode::Walk ? "its walkthrough with harmless events between" : "at random";
+    result.script.push_back("# monkey: room " + std::to_string(run_.room) + ", seed " + std::to_string(run_.seed) +
+                            ", " + mode);
+    // A walkthrough plays on the game's own first seed, which its solutions assume.
+    if (run_.mode == Mode::Play) line("seed " + std::to_string(run_.seed));
+  }
+
+  void playAtRandom() {
+    if (!enter()) throw Fault{"the monkey could not get into level " + std::to_string(run_.room)};
+    while (result.events < run_.events) randomEvent();
+  }
+
+  void walk() {
+    bool entered = false;
+    for (const std::string& text : run_.walkthrough) {
+      std::vector<std::string> words;
+      if (!harness::splitLine(text, &words, nullptr) || !isCommand(words)) continue;
+      if (words[0] == "expect" || words[0] == "shot") continue;
+      if (!line(commandOf(text))) result.missed.push_back(commandOf(text) + ": " + lastWhy_);
+      entered = entered || inRoom();
+      if (entered && chance(1, 3) && result.events < run_.events) harmlessEvent();
+    }
+    playAtRandom();
+  }
+
+  Result result;
+
+ private:
+  // --- lines ------------------------------------------------------------------------
+
+  bool line(const std::string& l) {
+    std::string thrown;
+    const harness::Outcome o = runGuarded(h_, l, &thrown);
+    // A line that threw is the one that replays the throw.
+    if (o || !thrown.empty()) result.script.push_back(l);
+    const std::string fault = thrown.empty() ? firstFault(invariants_, h_, extra_) : thrown;
+    if (!fault.empty()) {
+      if (!o && thrown.empty()) result.script.push_back("wait 0");  // what the failed command ran first
+      throw Fault{fault};
+    }
+    lastWhy_ = o.message;
+    return static_cast<bool>(o);
+  }
+
+  bool enter() {
+    return enterLevel(h_, run_.room, [this](const std::string& l) {
+      return line(l) ? harness::Outcome{} : harness::Outcome::fail(l);
+    });
+  }
+
+  // --- state ------------------------------------------------------------------------------
+
+  double shell(const std::string& field) const { return h_.main()->members().get(field).value_or(0); }
+  std::string page() const { return h_.main()->currentLabel(); }
+  bool inRoom() const { return page() == "addlevel" && shell("lev") == run_.room; }
+
+  // --- randomness -----------------------------------------------------------------------
+
+  // Plain draws of the generator, so a seed plays the same on every platform.
+  int below(int n) { return n <= 1 ? 0 : static_cast<int>(rng_() % static_cast<uint32_t>(n)); }
+  bool chance(int in, int of) { return below(of) < in; }
+  int waitMs() { return chance(2, 5) ? below(101) : below(2001); }
+
+  rt::Rect banner() const {
+    auto& ads = h_.ads();
+    const auto& stage = *h_.runtime().stage;
+    if (ads.count("banner") == 0) return {};
+    return {(stage.stageWidth() - ads.bannerWidth) / 2, stage.stageHeight() - ads.bannerHeight,
+            static_cast<double>(ads.bannerWidth), static_cast<double>(ads.bannerHeight)};
+  }
+
+  std::string point() {
+    const auto& stage = *h_.runtime().stage;
+    const rt::Rect b = banner();
+    int x = 0, y = 0;
+    for (int tries = 0; tries < 20; ++tries) {
+      x = below(static_cast<int>(stage.stageWidth()));
+      y = below(static_cast<int>(stage.stageHeight()));
+      if (!b.contains({static_cast<double>(x), static_cast<double>(y)})) break;
+    }
+    return std::to_string(x) + " " + std::to_string(y);
+  }
+
+  static bool takesInput(const rt::DisplayObject& o) {
+    return o.mouseEnabled && (o.buttonMode || o.hasHandlers(rt::EventType::Press) ||
+                              o.hasHandlers(rt::EventType::Click) || o.hasHandlers(rt::EventType::Release));
+  }
+
+  // Level buttons are the way-in's own; the exit dialog's yes ends the app.
+  static bool leftToTheWayIn(const std::string& path) {
+    return path.rfind("coml.comlevel.levl", 0) == 0 || path == "gamesClose_mc.yes_btn";
+  }
+
+  void collect(const std::shared_ptr<rt::DisplayObject>& o, const std::string& path,
+               const std::shared_ptr<rt::DisplayObject>& room, std::vector<std::string>& out) const {
+    if (!o->visible) return;
+    const std::string at = o == room ? "room" : path;
+    if (!at.empty() && takesInput(*o) && !leftToTheWayIn(at) && h_.find(at) == o) {
+      auto p = h_.pointAt(at);
+      if (p && !banner().contains(*p)) out.push_back(at);
+    }
+    if (!o->isClip()) return;
+    for (auto& c : static_cast<const rt::Clip&>(*o).children()) {
+      const std::string seg = c->name.empty() ? "@" + c->className() : c->name;
+      collect(c, at.empty() ? seg : at + "." + seg, room, out);
+    }
+  }
+
+  // A shown object that takes input, by a path that finds it; "" when none.
+  std::string target() {
+    std::vector<std::string> all;
+    collect(h_.main(), "", h_.main()->members().getRef("bgClip"), all);
+    if (all.empty()) return "";
+    return all[static_cast<std::size_t>(below(static_cast<int>(all.size())))];
+  }
+
+  // --- events ---------------------------------------------------------------------------
+
+  // A raw up comes only after a raw down (see randomEvent), as a finger's does.
+  enum Kind { Press, Click, Drag, DragTo, Down, Move, Back, Away, Wait, OptionsOpen, OptionsClose, LeaveMenu,
+              LeaveSelect, kKinds };
+
+  Kind pick() {
+    static constexpr int weights[kKinds] = {30, 20, 5, 4, 5, 3, 2, 2, 14, 3, 6, 1, 1};
+    int total = 0;
+    for (int w : weights) total += w;
+    int r = below(total);
+    for (int k = 0; k < kKinds; ++k) {
+      if (r < weights[k]) return static_cast<Kind>(k);
+      r -= weights[k];
+    }
+    return Wait;
+  }
+
+  void randomEvent() {
+    ++result.events;
+    if (h_.runtime().stage->pointerIsDown()) {  // a finger stays down until it lifts
+      const int r = below(3);
+      line(r == 0 ? "move " + point() : r == 1 ? "up " + point() : "wait " + std::to_string(waitMs()));
+      return;
+    }
+    if (shell("gamePauseVar") != 0 && chance(1, 2)) {
+      line("activate");
+      return;
+    }
+    if (!inRoom() && chance(2, 5)) {
+      enter();
+      return;
+    }
+    switch (pick()) {
+      case Press: aimed("press "); break;
+      case Click: aimed("click "); break;
+      case Drag: {
+        const std::string t = target();
+        if (!t.empty()) line("drag " + t + " " + point());
+        break;
+      }
+      case DragTo: {
+        const std::string from = target(), to = target();
+        if (!from.empty() && !to.empty()) line("dragto " + from + " " + to);
+        break;
+      }
+      case Down: line("down " + point()); break;
+      case Move: line("move " + point()); break;
+      case Back: line("key back"); break;
+      case Away: line(shell("gamePauseVar") != 0 ? "activate" : "deactivate"); break;
+      case Wait: line("wait " + std::to_string(waitMs())); break;
+      case OptionsOpen: line("click options"); break;
+      case OptionsClose:
+        if (shell("optionsVar") != 0) line("click optionsPanel.closeOp");
+        break;
+      case LeaveMenu: leave("optionsPanel.menuBtn"); break;
+      case LeaveSelect: leave("optionsPanel.levelSelectBtn"); break;
+      case kKinds: break;
+    }
+  }
+
+  void aimed(const std::string& verb) {
+    const std::string t = target();
+    if (!t.empty()) line(verb + t);
+  }
+
+  void leave(const std::string& button) {
+    if (page() != "addlevel") return;
+    if (shell("optionsVar") == 0 && !line("click options")) return;
+    line("wait 500");  // the panel slides in
+    line("click " + button);
+  }
+
+  // Events that leave a walkthrough's next command something to act on.
+  void harmlessEvent() {
+    ++result.events;
+    const int r = below(20);
+    if (r < 8) {
+      line("wait " + std::to_string(waitMs()));
+    } else if (r < 12) {
+      if (line("deactivate")) {
+        line("wait " + std::to_string(waitMs()));
+        line("activate");
+      }
+    } else if (r < 17) {
+      if (shell("optionsVar") == 0 && line("click options")) {
+        line("wait " + std::to_string(500 + below(1001)));
+        if (!line("click optionsPanel.closeOp")) {
+          line("wait 500");
+          line("click optionsPanel.closeOp");
+        }
+        line("wait 500");  // the panel slides out over what lies below
+      }
+    } else {
+      if (line("key back")) {
+        line("press gamesClose_mc.no_btn");
+        line("wait 700");  // the dialog fades out over what lies below
+      }
+    }
+  }
+
+  harness::Harness& h_;
+  const Run& run_;
+  const ExtraCheck& extra_;
+  Invariants invariants_;
+  std::mt19937 rng_;
+  std::string lastWhy_;  // what the last line that failed said
+};
+
+}  // namespace
+
+namespace {
+const std::vector<std::string>* inPlay = nullptr;
+}  // namespace
+
+const std::vector<std::string>* scriptInPlay() { return inPlay; }
+
+Result play(const Run& run, const ExtraCheck& extra) {
+  harness::Harness h;
+  h.startGame();
+  Player p(h, run, extra);
+  inPlay = &p.result.script;
+  try {
+    p.start();
+    if (run.mode == Mode::Walk)
+      p.walk();
+    else
+      p.playAtRandom();
+  } catch (const Fault& f) {
+    p.result.fault = f.what;
+  } catch (const std::exception& e) {
+    p.result.fault = std::string("the monkey itself threw: ") + e.what();
+  }
+  inPlay = nullptr;
+  p.result.playedMs = h.runtime().scheduler.nowMs();
+  return std::move(p.result);
+}
+
+Replayed replay(const std::vector<std::string>& lines, bool lenient, const ExtraCheck& extra) {
+  Replayed out;
+  harness::Harness h;
+  try {
+    h.startGame();
+  } catch (const std::exception& e) {
+    out.fault = std::string("the game did not start: ") + e.what();
+    out.line = 1;
+    return out;
+  }
+  Invariants invariants(h);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string thrown;
+    const harness::Outcome o = runGuarded(h, lines[i], &thrown);
+    std::string fault = thrown.empty() ? firstFault(invariants, h, extra) : thrown;
+    if (o || !thrown.empty()) out.played.push_back(lines[i]);
+    if (fault.empty() && !o && !lenient) fault = o.message;
+    if (!fault.empty()) {
+      if (!o && thrown.empty()) out.played.push_back("wait 0");  // what the failed command ran
+      out.fault = fault;
+      out.line = static_cast<int>(i) + 1;
+      return out;
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::string kindOf(const std::string& fault) { return fault.substr(0, fault.find(' ')); }
+
+}  // namespace
+
+std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault, int trials,
+                                const ExtraCheck& extra) {
+  const std::string kind = kindOf(fault);
+  auto keeps = [&](const std::vector<std::string>& s, std::vector<std::string>* played) {
+    Replayed r = replay(s, /*lenient=*/true, extra);
+    if (r.fault.empty() || kindOf(r.fault) != kind) return false;
+    *played = std::move(r.played);
+    return true;
+  };
+  std::vector<std::string> best;
+  if (!keeps(script, &best)) return script;  // the fault does not come back on its own
+  // Cuts runs of lines, halving the run's length whenever no cut of that length keeps it.
+  for (std::size_t run = std::max<std::size_t>(best.size() / 2, 1); run >= 1 && trials > 0; run /= 2) {
+    for (std::size_t at = 1; at < best.size() && trials > 0;) {  // line 0 is the header comment
+      std::vector<std::string> cut(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(at));
+      cut.insert(cut.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(at + run, best.size())), best.end());
+      std::vector<std::string> played;
+      --trials;
+      if (keeps(cut, &played))
+        best = std::move(played);
+      else
+        at += run;
+    }
+    if (run == 1) break;
+  }
+  return best;
+}
+
+}  // namespace monkey
