@@ -56,9 +56,13 @@ void findStrips(const std::shared_ptr<rt::DisplayObject>& o, std::vector<std::sh
   for (auto& c : clip->children()) findStrips(c, out);
 }
 
-std::string place(double x, double y) {
+// A place to a hundredth, as the harness compares positions.
+using Place = std::pair<long long, long long>;
+Place placeOf(const rt::DisplayObject& o) { return {std::llround(o.x * 100), std::llround(o.y * 100)}; }
+
+std::string describe(Place p) {
   std::ostringstream s;
-  s << std::round(x * 100) / 100 << "," << std::round(y * 100) / 100;
+  s << "(" << p.first / 100.0 << ", " << p.second / 100.0 << ")";
   return s.str();
 }
 
@@ -68,11 +72,11 @@ std::string itemName(int k) { return "obj" + std::to_string(k); }
 void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
   const std::string where = "strip " + strip.name + ": ";
   std::map<int, std::vector<int>> slotsOfItem;
-  std::map<std::string, int> slotsAtPlace;
+  std::map<Place, int> slotsAtPlace;
   for (auto& c : strip.children()) {
     auto k = rt::numberAfter("pos", c->name);
     if (!k) continue;
-    ++slotsAtPlace[place(c->x, c->y)];
+    ++slotsAtPlace[placeOf(*c)];
     if (var(*c, "free") != 1) continue;
     const int m = varLike(*c, {"objid", "objectid"});
     if (m == 0) {
@@ -97,10 +101,10 @@ void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
       out.push_back(where + itemName(m) + " sits in several slots:" + list);
     }
   // A place that several slots share is the parking spot of a page not shown.
-  std::map<std::string, std::vector<std::string>> itemsAtPlace;
+  std::map<Place, std::vector<std::string>> itemsAtPlace;
   for (auto& c : strip.children())
     if (rt::numberAfter("obj", c->name) && shown(*c)) {
-      const std::string p = place(c->x, c->y);
+      const Place p = placeOf(*c);
       if (auto it = slotsAtPlace.find(p); it != slotsAtPlace.end() && it->second == 1)
         itemsAtPlace[p].push_back(c->name);
     }
@@ -108,7 +112,7 @@ void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
     if (items.size() > 1) {
       std::string list;
       for (auto& n : items) list += " " + n;
-      out.push_back(where + "shown items share the slot place (" + p + "):" + list);
+      out.push_back(where + "shown items share the slot place " + describe(p) + ":" + list);
     }
 }
 
