@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <random>
 #include <stdexcept>
 
 #include "app/desktop/desktop_services.h"
@@ -19,6 +21,19 @@ int64_t steadyUs() {
 [[noreturn]] void sdlFailure(const char* what) { throw std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
 
 }  // namespace
+
+uint32_t launchSeed() {
+  try {
+    std::random_device device;
+    // No entropy: a fixed sequence on some platforms, the same on every launch.
+    if (device.entropy() > 0) return device();
+  } catch (const std::exception&) {
+    // no random source at all: the clock below
+  }
+  using namespace std::chrono;
+  const auto ticks = static_cast<uint64_t>(system_clock::now().time_since_epoch().count());
+  return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
 
 App::App(AppOptions options) {
   try {
@@ -56,6 +71,8 @@ void App::open(AppOptions& options) {
 
   runtime_ = std::make_unique<rt::Runtime>();
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
+  // Without it every launch deals the rooms the same random orders.
+  runtime_->random.seed(launchSeed());
   installDesktopServices(runtime_->services, [this] { quit_ = true; }, options.progressInFile);
   if (options.adjustServices) options.adjustServices(runtime_->services);
   clockStart_ = steadyUs();

@@ -20,6 +20,11 @@
 
 namespace desk {
 
+// The seed a launch's random orders start from: the platform's random source,
+// or the clock where that is not random. The app seeds its runtime with it once
+// at start-up, before the game is built; the harness keeps its fixed start.
+uint32_t launchSeed();
+
 struct AppOptions {
   // Builds the game into the runtime and puts its main clip on the stage.
   std::function<std::shared_ptr<rt::Clip>(rt::Runtime&)> start;

@@ -40,21 +40,18 @@ void showShellPart(const rt::DisplayObject& from, const std::string& name, bool 
   if (auto part = shellPart(from, name)) part->visible = shown;
 }
 
-bool isPlayedRoom(const rt::DisplayObject& room) {
+namespace {
+std::shared_ptr<rt::DisplayObject> playedRoom(const rt::DisplayObject& room) {
   auto root = shellRoot(room);
-  if (!root || !root->isClip() || root.get() == &room) return false;
-  if (auto played = root->members().getRef("playedRoom")) return played.get() == &room;
-  // A shell that publishes no `playedRoom` (or has none now): ask its page and `bgClip`.
-  auto main = std::static_pointer_cast<rt::Clip>(root);
-  return main->currentLabel() == "addlevel" && main->members().getRef("bgClip").get() == &room;
+  if (!root || root.get() == &room) return nullptr;
+  return root->members().getRef("playedRoom");
 }
+}  // namespace
+
+bool isPlayedRoom(const rt::DisplayObject& room) { return playedRoom(room).get() == &room; }
 
 bool newerPlayOfSameRoom(const rt::DisplayObject& room) {
-  auto root = shellRoot(room);
-  if (!root || !root->isClip() || root.get() == &room) return false;
-  auto played = root->members().getRef("playedRoom");
-  if (!played && std::static_pointer_cast<rt::Clip>(root)->currentLabel() == "addlevel")
-    played = root->members().getRef("bgClip");
+  auto played = playedRoom(room);
   return played && played.get() != &room && played->className() == room.className();
 }
 

@@ -26,8 +26,9 @@ std::shared_ptr<rt::DisplayObject> shellPart(const rt::DisplayObject& from, cons
 void showShellPart(const rt::DisplayObject& from, const std::string& name, bool shown);
 // Asks the shell for an interstitial advert.
 inline void ad(const rt::DisplayObject& from) { callShell(from, "interAdFun"); }
-// True while the shell shows its playing page "addlevel" with `room` as its
-// `bgClip`: an abandoned room must not move the shell's pages.
+// True while the shell's `playedRoom` is `room` (its playing page shows it): an
+// abandoned room must not move the shell's pages. A root that publishes no
+// `playedRoom` plays no room.
 bool isPlayedRoom(const rt::DisplayObject& room);
 // True while the shell plays another room of `room`'s own class: a newer play
 // of the same level, whose clock and options button are its own.

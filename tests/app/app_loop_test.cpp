@@ -232,4 +232,31 @@ TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {
   SDL_ResetHints();
 }
 
+// The start-up reseeds the runtime's random source before the game is built, so
+// launches deal different random orders; a runtime of its own (as in the
+// harness) keeps the fixed start.
+TEST(AppStart, ReseedsTheRandomSourceBeforeTheGameIsBuilt) {
+  useOffscreenSdl();
+  auto firstDrawAtStart = [] {
+    desk::AppOptions o;
+    o.fullscreen = false;
+    o.progressInFile = false;
+    double draw = -1;
+    o.start = [&draw](rt::Runtime& r) -> std::shared_ptr<rt::Clip> {
+      draw = r.random.next();
+      return nullptr;
+    };
+    desk::App app(std::move(o));
+    return draw;
+  };
+  const double first = firstDrawAtStart(), second = firstDrawAtStart();
+  SDL_ResetHints();
+  const double fixedStart = rt::Random().next();
+  EXPECT_NE(first, fixedStart) << "the app kept the fixed start";
+  EXPECT_NE(second, fixedStart);
+  EXPECT_NE(first, second) << "two launches dealt the same orders";
+  rt::Runtime own;
+  EXPECT_EQ(own.random.next(), fixedStart) << "a runtime of its own starts on the fixed seed";
+}
+
 }  // namespace

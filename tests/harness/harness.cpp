@@ -50,6 +50,19 @@ std::string describeBox(const rt::Rect& r) {
   return s.str();
 }
 
+// A path a script could use for `o`: its instance names up from the current
+// room or the main clip (`@Class` for an unnamed one).
+std::string pathOf(const rt::DisplayObject& o, const rt::Clip& main) {
+  const auto room = main.members().getRef("bgClip");
+  std::string path;
+  for (const rt::DisplayObject* at = &o; at && at != &main; at = at->parent()) {
+    const std::string seg = at == room.get() ? "room" : at->name.empty() ? "@" + at->className() : at->name;
+    path = path.empty() ? seg : seg + "." + path;
+    if (at == room.get()) break;
+  }
+  return path.empty() ? "the main clip" : path;
+}
+
 }  // namespace
 
 Harness::Harness()
@@ -224,18 +237,53 @@ Outcome Harness::aim(const std::string& path, rt::Point* p) const {
   return {};
 }
 
-// Runs what is due, aims at `path`, moves the pointer there, then acts there.
-Outcome Harness::atObject(const std::string& path, const std::function<void(rt::Point)>& act) {
+// Whether a press at `p` lands on the object at `target` (or a part of it);
+// `aimedAt` names what the press was aimed at, for the message.
+Outcome Harness::landsOn(const std::string& aimedAt, rt::Point p, const std::string& target) const {
+  std::string why;
+  auto wanted = find(target, &why);
+  if (!wanted) return Outcome::fail(why);
+  auto hit = runtime_->stage->hitTarget(p);
+  for (auto at = hit; at; at = at->parentPtr())
+    if (at == wanted) return {};
+  return Outcome::fail(aimedAt + ": the press would land on " +
+                       (hit ? pathOf(*hit, *main_) : std::string("nothing that takes a press")) +
+                       (target == aimedAt ? "" : ", not on " + target));
+}
+
+// In strict play a press must reach what it aims at: one that lands on a cover
+// instead is a step the player could not take.
+Outcome Harness::reaches(const std::string& path, rt::Point p) const {
+  return strict_ ? landsOn(path, p, path) : Outcome{};
+}
+
+// Runs what is due, aims at `path`, moves the pointer there, then acts there;
+// with a `cover`, only when the press lands on it.
+Outcome Harness::atObject(const std::string& path, const std::function<void(rt::Point)>& act,
+                          const std::string* cover) {
   runtime_->scheduler.runDue();
   rt::Point p;
   if (auto o = aim(path, &p); !o) return o;
+  if (auto o = cover ? landsOn(path, p, *cover) : reaches(path, p); !o) return o;
   pointerAt(p);
   act(p);
   return {};
 }
 
+void Harness::pressAt(rt::Point p) { runtime_->stage->pointerDown(p.x, p.y); }
+
+void Harness::clickAt(rt::Point p) {
+  runtime_->stage->pointerDown(p.x, p.y);
+  runtime_->scheduler.runDue();  // the turns between a finger's down and up
+  runtime_->stage->pointerUp(p.x, p.y);
+}
+
 Outcome Harness::press(const std::string& path) {
-  return atObject(path, [this](rt::Point p) { runtime_->stage->pointerDown(p.x, p.y); });
+  return atObject(path, [this](rt::Point p) { pressAt(p); });
+}
+
+Outcome Harness::pressUnder(const std::string& path, const std::string& cover, bool click) {
+  return atObject(path, [this, click](rt::Point p) { click ? clickAt(p) : pressAt(p); }, &cover);
 }
 
 Outcome Harness::release(const std::string& path) {
@@ -243,16 +291,13 @@ Outcome Harness::release(const std::string& path) {
 }
 
 Outcome Harness::click(const std::string& path) {
-  return atObject(path, [this](rt::Point p) {
-    runtime_->stage->pointerDown(p.x, p.y);
-    runtime_->scheduler.runDue();  // the turns between a finger's down and up
-    runtime_->stage->pointerUp(p.x, p.y);
-  });
+  return atObject(path, [this](rt::Point p) { clickAt(p); });
 }
 
 Outcome Harness::dragAlong(const std::string& path, rt::Point to) {
   rt::Point from;
   if (auto o = aim(path, &from); !o) return o;
+  if (auto o = reaches(path, from); !o) return o;
   if (auto o = onStage(to); !o) return o;
   if (auto o = clearOfBanner(to); !o) return o;
   pointerAt(from);
@@ -341,6 +386,19 @@ Outcome Harness::frames(int n) {
   if (n < 0 || n > kMaxFrames) return Outcome::fail("frames takes a count from 0 to " + std::to_string(kMaxFrames));
   runtime_->scheduler.runFrames(n);
   return {};
+}
+
+void Harness::setStrict(bool on) {
+  strict_ = on;
+  logSeen_ = log_->size();
+}
+
+Outcome Harness::checkNoNewLogLines() {
+  const std::size_t fresh = log_->size() - logSeen_;
+  if (fresh == 0) return {};
+  const std::string first = (*log_)[logSeen_];
+  logSeen_ = log_->size();
+  return Outcome::fail("logged " + std::to_string(fresh) + " line" + (fresh == 1 ? "" : "s") + ", the first: " + first);
 }
 
 Outcome Harness::seed(uint32_t n) {

@@ -12,6 +12,12 @@
 //
 // One harness is the current runtime from its construction to its end (a
 // harness made inside another's lifetime takes over until it ends).
+//
+// Strict play, which every room's walkthrough and suite runs in, turns what a
+// player would never notice into failures: a pointer command whose press
+// another object would take (a cover, a blocker, a parent that keeps its
+// children's input), and any log line written since the command before it
+// (a skipped scene step, a missing part, a refused call all log).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +32,16 @@
 #include "runtime/runtime.h"
 
 namespace harness {
+
+// Script lines, as a test builds them up.
+using Lines = std::vector<std::string>;
+Lines operator+(Lines a, const Lines& b);
+
+// The presses that take a fresh game from its preloader onto level `level`'s
+// playing page as a player makes them: the play button, the carousel's steps
+// from its home step to the one showing the level's button, that button; then
+// the 10 ms in which the shell builds the room. Levels 1 to 19.
+Lines wayToLevel(int level);
 
 // What a command came to: ok, or a message saying what went wrong or was seen.
 struct Outcome {
@@ -83,6 +99,10 @@ class Harness {
   Outcome press(const std::string& path);
   Outcome release(const std::string& path);
   Outcome click(const std::string& path);
+  // A press (or a click) aimed at `path` that `cover` takes on purpose (a
+  // blocker over the scene): fails when it would land anywhere else. Strict
+  // play lets a script press a covered object only so.
+  Outcome pressUnder(const std::string& path, const std::string& cover, bool click);
   // Press, move in steps, release at stage (x, y).
   Outcome drag(const std::string& path, double x, double y);
   // The same, released at the centre of the object at `target`.
@@ -103,19 +123,35 @@ class Harness {
   // One script line ("press room.hit1", "expect page levelpage"); blank lines
   // and comments are ok.
   Outcome run(const std::string& line);
+  // Lines in turn, up to the first that fails; its outcome names the line.
+  Outcome play(const Lines& lines);
+
+  // Strict play (see the top of this file). Turning it on or off counts every
+  // log line written so far as seen.
+  void setStrict(bool on);
+  bool strict() const { return strict_; }
+  // Fails, quoting the first, when log lines were written since the last check;
+  // counts them as seen. Strict play checks after every script line.
+  Outcome checkNoNewLogLines();
   // The words after "expect", already split (a quoted text is one word).
   Outcome expect(const std::vector<std::string>& words);
 
  private:
+  Outcome runLine(const std::string& line);
   void installServices();
   void becomeMain(const std::shared_ptr<rt::Clip>& root);
   Outcome aim(const std::string& path, rt::Point* p) const;
-  Outcome atObject(const std::string& path, const std::function<void(rt::Point)>& act);
+  Outcome atObject(const std::string& path, const std::function<void(rt::Point)>& act,
+                   const std::string* cover = nullptr);
+  void pressAt(rt::Point p);
+  void clickAt(rt::Point p);
   Outcome pointerAt(rt::Point p);
   Outcome onStage(rt::Point p) const;
   Outcome clearOfBanner(rt::Point p) const;
   Outcome dragAlong(const std::string& path, rt::Point to);
   Outcome expectObject(const std::string& path, const std::vector<std::string>& words);
+  Outcome landsOn(const std::string& aimedAt, rt::Point p, const std::string& target) const;
+  Outcome reaches(const std::string& path, rt::Point p) const;
 
   std::string storeFolder_;
   std::unique_ptr<rt::Runtime> runtime_;
@@ -123,6 +159,8 @@ class Harness {
   std::shared_ptr<std::vector<std::string>> log_ = std::make_shared<std::vector<std::string>>();
   rt::LogSink previousLog_;
   std::shared_ptr<rt::Clip> main_;
+  bool strict_ = false;
+  std::size_t logSeen_ = 0;  // log lines already checked in strict play
 };
 
 // Splits a script line into words: blanks separate, a double-quoted text is one

@@ -180,6 +180,85 @@ TEST(Store, IsAFileStoreInAFreshFolderThatGoesWithTheHarness) {
   EXPECT_NE(other.storeFolder(), folder);
 }
 
+// Strict play: a press that a cover would take fails and names the cover, unless
+// the script says the cover takes it; a log line fails the command after it, once.
+TEST(Strict, APressACoverWouldTakeFailsUnlessTheScriptSaysSo) {
+  struct Case {
+    const char* line;
+    bool covered, strict;
+    const char* refusal;  // empty: accepted
+    int presses;          // that reached the button
+  };
+  const Case cases[] = {
+      {"press btn", false, true, "", 1},
+      {"press btn", true, false, "", 0},
+      {"press btn", true, true, "btn: the press would land on cover", 0},
+      {"click btn", true, true, "btn: the press would land on cover", 0},
+      {"press btn under cover", true, true, "", 0},
+      {"click btn under cover", true, false, "", 0},
+      {"press btn under cover", false, true, "btn: the press would land on btn, not on cover", 0},
+      {"press btn under nothing", true, true, "there is no nothing in the main clip", 0},
+      {"dragto piece slot", false, true, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Harness h;
+    board::start(h);
+    h.setStrict(c.strict);
+    h.find("cover")->visible = c.covered;
+    auto o = h.run(c.line);
+    EXPECT_EQ(o.message, c.refusal);
+    EXPECT_EQ(field(h, "presses"), c.presses);
+  }
+}
+
+TEST(Strict, ALogLineFailsTheCommandThatWroteItOnce) {
+  Harness h;
+  board::start(h);
+  h.setStrict(true);
+  rt::log("written between commands");
+  auto o = h.run("wait 10");
+  EXPECT_FALSE(o);
+  EXPECT_EQ(o.message, "logged 1 line, the first: written between commands");
+  EXPECT_TRUE(h.run("wait 10")) << "counted as seen";
+  rt::setTimeout(5, [] { rt::log("a timer's"); rt::log("and its second"); });
+  EXPECT_EQ(h.run("wait 10").message, "logged 2 lines, the first: a timer's");
+  rt::log("seen by turning strict play off");
+  h.setStrict(false);
+  h.setStrict(true);
+  EXPECT_TRUE(h.checkNoNewLogLines());
+}
+
+// The way to every level as a player takes it, strictly: each press lands on
+// what it aims at, and the shell plays the level asked for. (The way's last
+// line, the wait in which the shell builds the room, is left out: a room not
+// built yet is logged as missing.)
+TEST(Game, TheWayToEachLevelEndsOnItsPlayingPage) {
+  if (!Harness::hasGame()) GTEST_SKIP() << "built without the shell";
+  for (int level = 1; level <= 19; ++level) {
+    SCOPED_TRACE(level);
+    Harness h;
+    h.setStrict(true);
+    h.startGame();
+    harness::Lines way = harness::wayToLevel(level);
+    ASSERT_EQ(way.back(), "wait 10");
+    way.pop_back();
+    auto o = h.play(way);
+    ASSERT_TRUE(o) << o.message;
+    EXPECT_EQ(field(h, "lev"), level);
+  }
+  for (int level : {1, 8}) {
+    Harness h;
+    h.setStrict(true);
+    h.startGame();
+    EXPECT_TRUE(h.run("level " + std::to_string(level)));
+    EXPECT_TRUE(h.find("room")) << "room " << level << " is built";
+  }
+  Harness h;
+  h.startGame();
+  EXPECT_EQ(h.run("level 20").message, "usage: level N (a level, 1 to 19)");
+}
+
 TEST(Game, StartsOnThePreloaderFrameWhenBuiltWithTheGame) {
   if (!Harness::hasGame()) GTEST_SKIP() << "built without the shell";
   Harness h;

@@ -1,10 +1,22 @@
-// A GoogleTest fixture for a room's edge cases: a fresh game in the harness,
-// script lines played as a player would, and the current room as its class.
-// A suite derives from RoomTest<itsRoom> and says how a player gets in.
+// A GoogleTest fixture for a room's suite: a fresh game in the harness, played
+// strictly (tests/harness/harness.h) into the room as a player would, the
+// current room as its class, and the checks every room's suite shares. A suite
+// derives from RoomTest<itsRoom> and names its level:
+//
+//   class Room8 : public harness::RoomTest<room8::level8> {
+//     int level() const override { return 8; }
+//   };
+//   TEST_F(Room8, EveryControlIsPlayable) { expectPlayableScenes("at the start"); }
+//
+// The room class offers nav() (its rooms::SceneNav). A test that plays a case
+// which logs on purpose counts its lines with loggedBy(); any other log line, or
+// a press that would land on another object, fails the test.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,15 +24,9 @@
 
 #include "tests/harness/controls.h"
 #include "tests/harness/harness.h"
+#include "tests/harness/script.h"
 
 namespace harness {
-
-using Lines = std::vector<std::string>;
-
-inline Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // Presses on `lock`'s dials (`<dial>1`, `<dial>2`, ...) that bring each from
 // face 1 to its face in `answer`.
@@ -31,6 +37,16 @@ inline Lines turnTo(const std::string& lock, const std::string& dial, const std:
   return out;
 }
 
+// What a suite tells the shared checks about its room.
+struct RoomChecks {
+  // Controls a cover lies over on purpose (a disabled pager button under its cover).
+  std::vector<std::string> coverable{};
+  // Scene labels the scene check does not enter (one that ends the level).
+  std::vector<std::string> unvisited{};
+  // How long a scene settles before its controls are checked (its locks arm).
+  int settleMs = 300;
+};
+
 template <class Room>
 class RoomTest : public ::testing::Test {
  protected:
@@ -38,28 +54,40 @@ class RoomTest : public ::testing::Test {
     if (!Harness::hasGame()) GTEST_SKIP() << "built without the game";
     ASSERT_TRUE(enterRoom());
   }
+  void TearDown() override {
+    if (!h_) return;
+    if (auto o = h_->checkNoNewLogLines(); !o) ADD_FAILURE() << o.message;
+  }
 
+  // The room's level: its level button, its walkthrough tests/walkthroughs/level<N>.txt.
+  virtual int level() const = 0;
   // The lines that lead from a fresh game's preloader into the room.
-  virtual Lines wayIn() const = 0;
+  virtual Lines wayIn() const { return wayToLevel(level()); }
+  virtual RoomChecks checks() const { return {}; }
 
-  // A fresh game, played into the room.
+  // A fresh game, played strictly into the room.
   bool enterRoom() {
     h_.reset();
     h_ = std::make_unique<Harness>();
+    h_->setStrict(true);
     h_->startGame();
     return play(wayIn());
   }
 
   // Runs script lines; the first unmet one fails the test and stops the rest.
   bool play(const Lines& lines) {
-    for (const std::string& line : lines) {
-      auto o = h_->run(line);
-      if (!o) {
-        ADD_FAILURE() << line << ": " << o.message;
-        return false;
-      }
-    }
-    return true;
+    auto o = h_->play(lines);
+    if (!o) ADD_FAILURE() << o.message;
+    return bool(o);
+  }
+  // Lines of a case that logs on purpose, played with strict play off: how many
+  // log lines they wrote; -1 when a line failed.
+  int loggedBy(const Lines& lines) {
+    const std::size_t before = h_->logLines().size();
+    h_->setStrict(false);
+    const bool ok = play(lines);
+    h_->setStrict(true);
+    return ok ? static_cast<int>(h_->logLines().size() - before) : -1;
   }
 
   Room& room() {
@@ -69,18 +97,44 @@ class RoomTest : public ::testing::Test {
   }
   double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
   int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
+
+  // --- the checks every room shares ----------------------------------------------------
+
   // Every control now pressable has a caption and lies clear of the banner and
   // the options button; those below `reach` take a press at their centre, but
-  // for `exempt`, which a cover may lie over on purpose.
-  void expectPlayableControls(const std::string& where, const std::string& reach,
-                              const std::vector<std::string>& exempt) {
+  // for the suite's coverable ones.
+  void expectPlayableControls(const std::string& where, const std::string& reach = "room") {
     SCOPED_TRACE(where);
-    for (const std::string& fault : controlFaults(*h_, room(), reach, exempt)) ADD_FAILURE() << fault;
+    for (const std::string& fault : controlFaults(*h_, room(), reach, checks().coverable)) ADD_FAILURE() << fault;
   }
-  bool logged(const std::string& part) {
-    for (auto& line : h_->logLines())
-      if (line.find(part) != std::string::npos) return true;
-    return false;
+
+  // Enters every scene of the room's scene table (but the unvisited), lets it
+  // settle and checks its controls; then back to the overview. Every path the
+  // tables named was found.
+  void expectPlayableScenes(const std::string& pass) {
+    const RoomChecks c = checks();
+    for (const auto& s : room().nav().row().scenes) {
+      if (std::find(c.unvisited.begin(), c.unvisited.end(), s.label) != c.unvisited.end()) continue;
+      room().nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait " + std::to_string(c.settleMs)})) << pass << " " << s.label;
+      expectPlayableControls(pass + " " + s.label);
+    }
+    room().nav().showScene(room().nav().row().overview);
+    EXPECT_EQ(room().nav().missedPaths(), 0) << pass << ": a scene table names a clip its scene lacks";
+  }
+
+  // The room's walkthrough in a fresh game, strictly, line by line; then every
+  // path the scene tables named was found.
+  void playWalkthrough() {
+    h_.reset();
+    h_ = std::make_unique<Harness>();
+    h_->setStrict(true);
+    h_->startGame();
+    const std::string path = std::string(GAME_SOURCE_DIR) + "/tests/walkthroughs/level" + std::to_string(level()) + ".txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path << " not found";
+    if (auto failure = runScript(*h_, in)) FAIL() << path << ":" << failure->line << ": " << failure->message;
+    EXPECT_EQ(room().nav().missedPaths(), 0);
   }
 
   std::unique_ptr<Harness> h_;

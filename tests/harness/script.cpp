@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <stdexcept>
 
 namespace harness {
 
@@ -23,6 +24,17 @@ std::optional<int64_t> whole(const std::string& s) {
 }
 
 using Words = std::vector<std::string>;
+
+// The shell's level-select page as a player meets it: the preloader holds for
+// 100 frames and 1 s more; the carousel opens on its home step, which shows
+// levels 11 and 10; each step towards level 1 (`prevlevel`) or level 19
+// (`nextlevel`) slides for 1 s, and step s shows levels 19 - 2s and 18 - 2s.
+constexpr int kPreloaderMs = 4500;
+constexpr int kHomeStep = 4;
+constexpr int kSlideMs = 1000;
+constexpr int kLastLevel = 19;
+// The shell builds the room this long after the playing page shows.
+constexpr int kRoomBuiltMs = 10;
 
 struct Command {
   std::size_t args;   // words after the command's name
@@ -57,9 +69,14 @@ const std::map<std::string, Command>& commands() {
                     if (!n || *n < 0) return Outcome::fail("usage: frames N (a whole number, 0 or more)");
                     return h.frames(static_cast<int>(*n));
                   }}},
-      {"press", {1, "press PATH", [](Harness& h, const Words& w) { return h.press(w[1]); }}},
+      {"level", {1, "level N", [](Harness& h, const Words& w) {
+                   auto n = whole(w[1]);
+                   if (!n || *n < 1 || *n > kLastLevel) return Outcome::fail("usage: level N (a level, 1 to 19)");
+                   return h.play(wayToLevel(static_cast<int>(*n)));
+                 }}},
+      {"press", {1, "press PATH [under COVER]", [](Harness& h, const Words& w) { return h.press(w[1]); }}},
       {"release", {1, "release PATH", [](Harness& h, const Words& w) { return h.release(w[1]); }}},
-      {"click", {1, "click PATH", [](Harness& h, const Words& w) { return h.click(w[1]); }}},
+      {"click", {1, "click PATH [under COVER]", [](Harness& h, const Words& w) { return h.click(w[1]); }}},
       {"drag", {3, "drag PATH X Y", withPoint([](Harness& h, const Words& w, double x, double y) {
                   return h.drag(w[1], x, y);
                 }, 2, "drag PATH X Y")}},
@@ -82,6 +99,23 @@ const std::map<std::string, Command>& commands() {
 }
 
 }  // namespace
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+Lines wayToLevel(int level) {
+  if (level < 1 || level > kLastLevel) throw std::out_of_range("wayToLevel: no level " + std::to_string(level));
+  const int step = (kLastLevel - level) / 2;
+  const std::string wait = "wait " + std::to_string(kSlideMs);
+  Lines way{"wait " + std::to_string(kPreloaderMs), "expect page playPage", "press play_btn", "expect page levelpage",
+            "expect shell cc " + std::to_string(kHomeStep)};
+  for (int s = kHomeStep; s < step; ++s) way = way + Lines{"press prevlevel", wait};
+  for (int s = kHomeStep; s > step; --s) way = way + Lines{"press nextlevel", wait};
+  return way + Lines{"press coml.comlevel.levl" + std::to_string(level), "expect page addlevel",
+                     "wait " + std::to_string(kRoomBuiltMs)};
+}
 
 bool splitLine(const std::string& line, std::vector<std::string>* words, std::string* why) {
   words->clear();
@@ -120,6 +154,18 @@ bool splitLine(const std::string& line, std::vector<std::string>* words, std::st
 }
 
 Outcome Harness::run(const std::string& line) {
+  Outcome o = runLine(line);
+  if (o && strict_) o = checkNoNewLogLines();
+  return o;
+}
+
+Outcome Harness::play(const Lines& lines) {
+  for (const std::string& line : lines)
+    if (auto o = run(line); !o) return Outcome::fail(line + ": " + o.message);
+  return {};
+}
+
+Outcome Harness::runLine(const std::string& line) {
   Words w;
   std::string why;
   if (!splitLine(line, &w, &why)) return Outcome::fail(why);
@@ -128,6 +174,9 @@ Outcome Harness::run(const std::string& line) {
     runtime_->scheduler.runDue();
     return expect(Words(w.begin() + 1, w.end()));
   }
+  // `press PATH under COVER`: a press that the cover over PATH takes on purpose.
+  if ((w[0] == "press" || w[0] == "click") && w.size() == 4 && w[2] == "under")
+    return pressUnder(w[1], w[3], w[0] == "click");
   auto it = commands().find(w[0]);
   if (it == commands().end()) return Outcome::fail("unknown command \"" + w[0] + "\"");
   if (w.size() != it->second.args + 1) return Outcome::fail(std::string("usage: ") + it->second.usage);

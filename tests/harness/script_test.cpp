@@ -135,6 +135,9 @@ TEST(Script, EveryCommandRunsAndBadLinesAreRefused) {
       {"# only a comment", ""},
       {"jump btn", "unknown command \"jump\""},
       {"press", "usage: press PATH"},
+      {"press btn under", "usage: press PATH [under COVER]"},
+      {"level 0", "usage: level N (a level, 1 to 19)"},
+      {"level 1", "expect page playPage: expected page playPage"},
       {"wait soon", "usage: wait MS"},
       {"frames 1.5", "usage: frames N"},
       {"seed -3", "usage: seed N"},
@@ -146,14 +149,18 @@ TEST(Script, EveryCommandRunsAndBadLinesAreRefused) {
   for (auto& c : cases) checkLine(c.line, c.refusal);
 }
 
+// Every harness starts on the same seed, so a script deals the same random
+// orders on every run; `seed` picks another start.
 TEST(Script, SeedMakesTheDrawsRepeat) {
-  auto draws = [] {
+  auto draws = [](const char* line) {
     Harness h;
     board::start(h);
-    EXPECT_TRUE(h.run("seed 7"));
+    EXPECT_TRUE(h.run(line));
     return std::vector<double>{rt::randomDraw(), rt::randomDraw()};
   };
-  EXPECT_EQ(draws(), draws());
+  EXPECT_EQ(draws("seed 7"), draws("seed 7"));
+  EXPECT_EQ(draws(""), draws(""));
+  EXPECT_NE(draws("seed 7"), draws(""));
 }
 
 TEST(SplitLine, WordsQuotesAndComments) {

@@ -2,6 +2,9 @@
 // preloader frame; stops a script at its first unmet expectation and says where
 // and what was seen; exits non-zero when any script failed.
 //
+// walkthrough --strict FILE... plays them strictly (see tests/harness/harness.h):
+// a press that another object would take, or any log line, fails the script.
+//
 // walkthrough --fixture LAYOUT.json CLASS FILE... runs the scripts on a root of
 // CLASS from that layout instead of the game (the harness's own tests).
 #include <cstdio>
@@ -39,13 +42,14 @@ void printLogTail(const harness::Harness& h) {
     std::fprintf(stderr, "    %s\n", lines[i].c_str());
 }
 
-bool runOne(const std::string& path, const Fixture* fixture) {
+bool runOne(const std::string& path, const Fixture* fixture, bool strict) {
   std::string text;
   if (!readFile(path, &text)) {
     std::fprintf(stderr, "FAIL %s: cannot be read\n", path.c_str());
     return false;
   }
   harness::Harness h;
+  h.setStrict(strict);  // before the start, so that its log lines count too
   try {
     if (fixture)
       h.startFixture(fixture->layout, fixture->rootClass);
@@ -71,6 +75,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   Fixture fixture;
   bool useFixture = false;
+  bool strict = false;
+  if (!args.empty() && args[0] == "--strict") {
+    strict = true;
+    args.erase(args.begin());
+  }
   if (!args.empty() && args[0] == "--fixture") {
     if (args.size() < 3 || !readFile(args[1], &fixture.layout)) {
       std::fprintf(stderr, "walkthrough: --fixture needs a readable layout file and a class\n");
@@ -81,12 +90,12 @@ int main(int argc, char** argv) {
     args.erase(args.begin(), args.begin() + 3);
   }
   if (args.empty()) {
-    std::fprintf(stderr, "usage: walkthrough [--fixture LAYOUT.json CLASS] FILE...\n");
+    std::fprintf(stderr, "usage: walkthrough [--strict] [--fixture LAYOUT.json CLASS] FILE...\n");
     return 2;
   }
   int failed = 0;
   for (auto& path : args)
-    if (!runOne(path, useFixture ? &fixture : nullptr)) ++failed;
+    if (!runOne(path, useFixture ? &fixture : nullptr, strict)) ++failed;
   if (failed) std::fprintf(stderr, "%d of %zu walkthrough scripts failed\n", failed, args.size());
   return failed ? 1 : 0;
 }

@@ -3,10 +3,8 @@
 // state (the way there is the walkthrough's job).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,33 +23,19 @@ Lines turnTo(const std::string& lock, const std::vector<int>& answer) { return h
 
 class Room1 : public harness::RoomTest<room1::level1> {
  protected:
-  // Level 1's button is five carousel steps down from the home step.
-  Lines wayIn() const override {
-    Lines way{"wait 4500", "press play_btn"};
-    for (int step = 0; step < 5; ++step) way = way + Lines{"press prevlevel", "wait 1000"};
-    return way + Lines{"press coml.comlevel.levl1", "wait 10", "expect room label pg1"};
+  int level() const override { return 1; }
+  Lines wayIn() const override { return harness::wayToLevel(1) + Lines{"expect room label pg1"}; }
+  harness::RoomChecks checks() const override {
+    // kept: a disabled pager button lies under its cover, which takes its presses
+    return {.coverable = {"room.next_inv", "room.prev_inv"}, .unvisited = {"end"}};  // "end" ends the level
   }
 };
 
 // --- the whole room ---------------------------------------------------------------------
 
-// The walkthrough again, line by line, and then what only code can see: every
-// path of the scene table named a clip of the layout, and nothing was logged.
+// The walkthrough again, strictly, and then what only code can see.
 TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
-  h_.reset();
-  h_ = std::make_unique<harness::Harness>();
-  h_->startGame();
-  std::ifstream in(std::string(GAME_SOURCE_DIR) + "/tests/walkthroughs/level1.txt");
-  ASSERT_TRUE(in) << "walkthrough not found";
-  std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    auto o = h_->run(line);
-    ASSERT_TRUE(o) << "line " << n << ": " << o.message;
-  }
-  EXPECT_EQ(room().nav().missedPaths(), 0);
-  for (auto& l : h_->logLines()) ADD_FAILURE() << "logged: " << l;
+  playWalkthrough();
   EXPECT_TRUE(room().ph[32]);
   EXPECT_EQ(room().backArray().front(), "pg1");  // kept: the stack is never cleared
 }
@@ -60,40 +44,26 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
 
 class Room1Controls : public Room1 {
  protected:
-  void checkControls(const std::string& where, const std::string& reach = "room") {
-    // kept: a disabled pager button lies under its cover, which takes its presses
-    expectPlayableControls(where, reach, {"room.next_inv", "room.prev_inv"});
-  }
-  void checkScenes(const std::string& pass) {
-    for (const rooms::Scene& s : room().nav().row().scenes) {
-      if (s.label == "end") continue;  // it ends the level
-      room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));  // the locks are armed
-      checkControls(pass + " " + s.label);
-    }
-    room().nav().showScene("pg1");
-  }
   void set(std::initializer_list<int> flags) {
     for (int k : flags) room().ph[static_cast<std::size_t>(k)] = true;
   }
 };
 
 TEST_F(Room1Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
-  checkScenes("at the start");
+  expectPlayableScenes("at the start");
   // Every fitting done and lock solved, each offering its prize; every socket and ring filled.
   set({1, 2, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30});
-  checkScenes("done");
+  expectPlayableScenes("done");
   set({25, 31});  // the jigsaw and the door lock
-  checkScenes("jigsaw and door lock");
+  expectPlayableScenes("jigsaw and door lock");
   set({19});  // the picture whole, with item 16
-  checkScenes("picture");
+  expectPlayableScenes("picture");
   for (int K : {12, 1, 2, 3, 4}) room().strip().store(K);
-  checkControls("the strip", "room.inventory");
+  expectPlayableControls("the strip", "room.inventory");
   ASSERT_TRUE(play({"press room.inventory.obj12", "wait 300"}));
-  checkControls("the box lock", "room.panel1_mc");
+  expectPlayableControls("the box lock", "room.panel1_mc");
   std::static_pointer_cast<rt::Clip>(room().find("panel1_mc.box"))->gotoAndStop(3);  // open, with item 13
-  checkControls("the open box", "room.panel1_mc");
-  EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
+  expectPlayableControls("the open box", "room.panel1_mc");
 }
 
 // --- back button -----------------------------------------------------------------------------
@@ -283,15 +253,14 @@ TEST_F(Room1, AReleaseForAnItemAlreadyGoneLeavesTheStripAlone) {
                     "expect room.inventory.obj3 y 0", "expect room.inventory.obj5 y 88",
                     // back at once, and in again before the mirror's step at 200 ms: a fresh mirror listens,
                     // and `h2` is still set
-                    "click room.back_btn", "wait 100", "press room.hit12", "expect room.mirror_mc frame 1",
-                    "press room.mirror_mc.hiy_mc"}));
+                    "click room.back_btn", "wait 100", "press room.hit12", "expect room.mirror_mc frame 1"}));
+  EXPECT_EQ(loggedBy({"press room.mirror_mc.hiy_mc"}), 1) << "the second release is refused and logged";
   auto& strip = room().strip();
   EXPECT_EQ(strip.packed(), (std::vector<int>{3, 5}));
   EXPECT_TRUE(strip.holds(3));
   EXPECT_TRUE(strip.holds(5));
   ASSERT_TRUE(play({"expect room.inventory.obj3 visible", "expect room.inventory.obj3 y 0",
                     "expect room.inventory.obj5 y 88"}));
-  EXPECT_TRUE(logged("release of item 2 asked again"));
 }
 
 // --- the end scene ---------------------------------------------------------------------------------
@@ -301,8 +270,8 @@ const Lines kOpenDoor = kDoorLock + Lines{"press room.door_mc.doorlock.s5", "wai
 TEST_F(Room1, TheEndSceneHasNoBackButton) {
   allRings(room());
   ASSERT_TRUE(play(kOpenDoor + Lines{"wait 300", "expect room label end", "expect room.back_btn hidden",
-                                     "click room.back_btn", "wait 200", "expect room label end", "wait 200",
-                                     "expect page levelpage"}));
+                                     "click room.back_btn under room", "wait 200", "expect room label end",
+                                     "wait 200", "expect page levelpage"}));
 }
 
 TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
@@ -312,7 +281,7 @@ TEST_F(Room1, BackBeforeTheEndSceneDoesNotEndTheLevelTwice) {
   ASSERT_TRUE(play(kOpenDoor + Lines{"click room.back_btn", "wait 100", "expect room label pg1", "press room.hit19",
                                      "expect room.door_mc frame 4", "wait 200", "expect room label end", "wait 400",
                                      "expect page levelpage", "wait 1000", "expect page levelpage"}));
-  EXPECT_FALSE(logged("no longer played"));  // one end chain only
+  // one end chain only: a second would log that its room is no longer played, which fails strict play
 }
 
 TEST_F(Room1, ABackClickJustBeforeTheEndSceneDoesNotLeaveIt) {
@@ -342,16 +311,17 @@ struct OptionsCase {
   const char* name;
   Lines meanwhile;  // from the door's frame 4
   Lines after;
+  int logged;  // the left room's end chain says that it is no longer played
 };
 
 const OptionsCase kOptionsCases[] = {
     {"the panel left open: the level-select page still comes, with the clock free again",
      {"click options", "wait 300", "expect room label end", "wait 400"},
-     {"expect page levelpage", "expect shell optionsVar 0"}},
+     {"expect page levelpage", "expect shell optionsVar 0"}, 0},
     {"left through the panel's level select: the end chain moves no page of the next level",
      {"click options", "wait 500", "click optionsPanel.levelSelectBtn", "expect page levelpage",
       "press coml.comlevel.levl1", "wait 10", "expect room label pg1"},
-     {"wait 1000", "expect page addlevel", "expect room label pg1"}},
+     {"wait 1000", "expect page addlevel", "expect room label pg1"}, 1},
 };
 
 TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
@@ -359,7 +329,8 @@ TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(enterRoom());
     allRings(room());
-    ASSERT_TRUE(play(kOpenDoor + c.meanwhile + c.after));
+    ASSERT_TRUE(play(kOpenDoor + c.meanwhile));
+    EXPECT_EQ(loggedBy(c.after), c.logged);
   }
 }
 
@@ -523,7 +494,8 @@ TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
                     "expect room.puzzle_mc.p1 frame 1", "expect room.inventory.obj2 visible"}));
   EXPECT_FALSE(room().ph[20]);
   room().h[8] = true;  // as if item 8 were selected: it is not in the strip, so nothing leaves
-  ASSERT_TRUE(play({"press room.puzzle_mc.p1", "expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
+  EXPECT_EQ(loggedBy({"press room.puzzle_mc.p1"}), 1) << "the release of an item the strip lacks is refused";
+  ASSERT_TRUE(play({"expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
                     "expect room.puzzle_mc.p1 frame 2", "wait 300", "expect room.puzzle_mc frame 1"}));
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{2}));
 }
@@ -531,7 +503,9 @@ TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
 TEST_F(Room1, TheLastRingPlacedJustBeforeLeavingStillShowsTheDoorLock) {
   for (int k = 26; k <= 29; ++k) room().ph[static_cast<std::size_t>(k)] = true;
   room().h[13] = true;  // the ring's item, as if selected
-  ASSERT_TRUE(play({"press room.hit19", "press room.door_mc.r_mc.s5", "click room.back_btn", "wait 100",
+  ASSERT_TRUE(play({"press room.hit19"}));
+  EXPECT_EQ(loggedBy({"press room.door_mc.r_mc.s5"}), 1) << "the release of an item the strip lacks is refused";
+  ASSERT_TRUE(play({"click room.back_btn", "wait 100",
                     "expect room label pg1", "wait 210", "expect room.door_mc frame 2",  // the overview's door
                     "press room.hit19", "expect room.door_mc frame 2", "click room.back_btn", "wait 100",
                     "press room.hit19", "press room.hitu", "expect room label s22", "expect room.door_mc frame 2"}));

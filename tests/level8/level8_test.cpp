@@ -40,53 +40,28 @@ const Lines kShoeLock = turnTo("room.@puzzleh4", {2, 1, 4, 3});
 
 class Room8 : public harness::RoomTest<room8::level8> {
  protected:
-  Lines wayIn() const override {
-    return {"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8",
-            "wait 10", "expect room label bg1"};
+  int level() const override { return 8; }
+  Lines wayIn() const override { return harness::wayToLevel(8) + Lines{"expect room label bg1"}; }
+  harness::RoomChecks checks() const override {
+    return {.coverable = {"room.next_inv", "room.prev_inv"}};  // kept: a disabled pager button lies under its cover
   }
 };
 
 // --- every control can be found and pressed by a player ---------------------------------------
 
-class Room8Controls : public harness::RoomTest<room8::level8> {
- protected:
-  Lines wayIn() const override {
-    return {"wait 4500", "press play_btn", "press prevlevel", "wait 1000", "press coml.comlevel.levl8", "wait 10"};
-  }
-
-  // Every control now pressable has a caption and lies clear of the options
-  // button and of the banner advert at the bottom centre; those below `reach`
-  // take a press at their centre (nothing covers them).
-  void checkControls(const std::string& where, const std::string& reach = "room") {
-    // kept: a disabled pager button lies under its cover, which takes its presses
-    expectPlayableControls(where, reach, {"room.next_inv", "room.prev_inv"});
-  }
-
-  void checkScenes(const std::string& pass) {
-    for (const rooms::Scene& s : room().nav().row().scenes) {
-      room().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));  // the locks are armed, the grid started
-      checkControls(pass + " " + s.label);
-    }
-    room().showScene("bg1");
-    EXPECT_EQ(room().nav().missedPaths(), 0) << "a scene table names a clip its scene lacks";
-    EXPECT_FALSE(logged("to wire")) << "a fitting misses one of its controls";
-  }
-};
-
-TEST_F(Room8Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
-  checkScenes("closed");
+TEST_F(Room8, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
+  expectPlayableScenes("closed");
   room().ph1 = room().opennumber = room().openlevel = room().openpaper = room().use4 = room().opencolors = true;
-  checkScenes("open");
+  expectPlayableScenes("open");
   for (int K : {1, 7, 8}) room().strip().store(K);
   ASSERT_TRUE(play({"wait 0", "press room.inventory.obj1", "wait 500"}));
-  checkControls("panel 1", "room.panel1_mc");
+  expectPlayableControls("panel 1", "room.panel1_mc");
   ASSERT_TRUE(play({"click room.panel1_mc.close1", "wait 500", "press room.inventory.obj7", "wait 500",
                     "press room.panel2_mc.greenbox.greenbox1", "wait 300"}));
-  checkControls("panel 2 with its lock", "room.panel2_mc");
+  expectPlayableControls("panel 2 with its lock", "room.panel2_mc");
   ASSERT_TRUE(play({"click room.panel2_mc.close2", "wait 500", "press room.inventory.obj8", "wait 500"}));
   std::static_pointer_cast<rt::Clip>(room().find("panel3_mc.pinkbox"))->gotoAndStop(2);  // open, with the key
-  checkControls("panel 3", "room.panel3_mc");
+  expectPlayableControls("panel 3", "room.panel3_mc");
 }
 
 // --- back targets ----------------------------------------------------------------------
@@ -99,7 +74,11 @@ struct BackCase {
 };
 
 const BackCase kBackCases[] = {
-    {"a lock's solve shows s5, whose back is the overview", [](room8::level8& r) { r.ph2 = true; },
+    {"a lock's solve shows s5, whose back is the overview",
+     [](room8::level8& r) {
+       r.ph2 = true;
+       r.strip().store(1);  // the note, which the solve spends
+     },
      Lines{"press room.hit2", "press room.hita1", "wait 300"} + kNumberLock + Lines{"wait 300", "expect room label s5"},
      {"bg1"}},
     {"s3 backs to s5, then to the overview", {}, {"press room.hit2", "press room.hita1"}, {"s5", "bg1"}},
@@ -112,7 +91,11 @@ const BackCase kBackCases[] = {
      {"s10", "s43", "bg1"}},
     {"the shoes by the exit door lead to s19", [](room8::level8& r) { r.opencolors = true; },
      {"press room.hit6", "press room.shoes1.zooms", "expect room label s19"}, {"s10", "s43", "bg1"}},
-    {"the shoe lock's solve shows s10, whose back is s43", [](room8::level8& r) { r.openman = true; },
+    {"the shoe lock's solve shows s10, whose back is s43",
+     [](room8::level8& r) {
+       r.openman = true;
+       r.strip().store(7);  // the green box, which the solve spends
+     },
      Lines{"press room.hit4", "press room.hita4", "press room.hita5", "wait 300"} + kShoeLock +
          Lines{"wait 300", "expect room label s10"},
      {"s43", "bg1"}},
@@ -164,7 +147,9 @@ TEST_F(Room8, NothingIsPickedUpOnTheOverview) {
   for (const CopyCase& c : kCopies) {
     SCOPED_TRACE(c.path);
     const std::string path = std::string("room.") + c.path;
-    ASSERT_TRUE(play({"press " + path, "expect " + path + " visible", "expect room label bg1"}));
+    // A copy takes no press: it goes through to whatever lies behind it.
+    EXPECT_EQ(loggedBy({"press " + path}), 0);
+    ASSERT_TRUE(play({"expect " + path + " visible", "expect room label bg1"}));
     EXPECT_FALSE(room().*c.taken);
   }
   EXPECT_TRUE(room().strip().packed().empty());
@@ -266,7 +251,8 @@ struct GateCase {
 Lines times(int n, const std::string& line) { return Lines(static_cast<std::size_t>(n), line); }
 
 const GateCase kGates[] = {
-    {"number lock, the clue", {}, [](room8::level8& r) { r.ph2 = true; },
+    {"number lock, the clue", [](room8::level8& r) { r.strip().store(1); },  // the note, which the solve spends
+     [](room8::level8& r) { r.ph2 = true; },
      {"press room.hit2", "press room.hita1", "wait 300"}, kNumberLock, times(10, "press room.@puzzleh1.z1"),
      [](room8::level8& r) { return r.opennumber; }},
     {"symbol lock, the three stands", [](room8::level8& r) { r.use1 = r.use2 = true; },
@@ -278,7 +264,8 @@ const GateCase kGates[] = {
       "press room.panel2_mc.greenbox.greenbox1", "wait 300"},
      kGreenLock, times(4, "press room.panel2_mc.greenbox.@puzzleh3.z2"),
      [](room8::level8& r) { return r.openman; }},
-    {"shoe lock, the green box", {}, [](room8::level8& r) { r.openman = true; },
+    {"shoe lock, the green box", [](room8::level8& r) { r.strip().store(7); },  // which the solve spends
+     [](room8::level8& r) { r.openman = true; },
      {"press room.hit4", "press room.hita4", "press room.hita5", "wait 300"}, kShoeLock,
      times(4, "press room.@puzzleh4.z4"), [](room8::level8& r) { return r.opencolors; }},
     // kept: a swap of two cells of one colour changes nothing but runs the goal test
@@ -506,7 +493,7 @@ TEST_F(Room8, MendReleasedItemStaysGoneWhenItsPanelCloses) {
     const std::string item = std::string("room.inventory.") + c.item;
     ASSERT_TRUE(play({"wait 100", "press " + item, "expect " + item + " hidden", "wait 200"}));
     EXPECT_FALSE(room().strip().holds(c.K)) << "the follow-up released it under the open panel";
-    ASSERT_TRUE(play({std::string("click room.") + c.close, "wait 500"}));
+    EXPECT_EQ(loggedBy({std::string("click room.") + c.close, "wait 500"}), 1) << "the close finds its item gone";
     // Without the mend the item came back at its old place with no slot, over
     // the coin item, and pressing there selected it and lit another's slot.
     ASSERT_TRUE(play({"expect " + item + " hidden", "expect room.inventory.obj2 y 0",
@@ -538,8 +525,8 @@ TEST_F(Room8, MendAbandonedEndChainActsNoMore) {
   room().n9 = true;
   ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 400", "click options",
                                          "wait 500",  // the options panel slides in
-                                         "click optionsPanel.menuBtn", "expect page playPage", "wait 3000",
-                                         "expect page playPage"}));
+                                         "click optionsPanel.menuBtn", "expect page playPage"}));
+  EXPECT_EQ(loggedBy({"wait 3000", "expect page playPage"}), 1) << "the end chain finds its room no longer played";
   EXPECT_EQ(shell("gameScore8"), 0) << "the keyhole and door stopped with their room";
 }
 
@@ -547,8 +534,8 @@ TEST_F(Room8, MendEndChainAfterTheScoreMovesNoPage) {
   room().strip().store(9);
   room().n9 = true;
   ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 1000", "click options", "wait 600",
-                                         "click optionsPanel.menuBtn", "expect page playPage", "wait 1000",
-                                         "expect page playPage"}));
+                                         "click optionsPanel.menuBtn", "expect page playPage"}));
+  EXPECT_EQ(loggedBy({"wait 1000", "expect page playPage"}), 1) << "the end chain finds its room no longer played";
   EXPECT_GT(shell("gameScore8"), 0) << "the level was won before the player left";
 }
 

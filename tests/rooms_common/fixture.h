@@ -21,9 +21,8 @@ namespace fixture {
 
 class FakeShell : public rt::Clip {
  public:
-  // `contract`: also publishes `playedRoom` and the end pages as the shell does;
-  // without it the families fall back on the page label and `bgClip`.
-  explicit FakeShell(bool contract = true) : rt::Clip("fakeshell") {
+  // Publishes `playedRoom` and the end pages as the shell does.
+  FakeShell() : rt::Clip("fakeshell") {
     for (int n = 1; n <= 9; ++n) {
       const std::string s = std::to_string(n);
       members().field("tId" + s, &tId[n]);
@@ -33,7 +32,6 @@ class FakeShell : public rt::Clip {
     members().method("incFunc", [this] { calls.push_back("incFunc"); });
     members().method("interAdFun", [this] { ++ads; });
     members().ref("bgClip", [this] { return room.lock(); });
-    if (!contract) return;
     members().ref("playedRoom", [this] { return currentLabel() == "addlevel" ? room.lock() : nullptr; });
     for (const char* page : {"levelpage", "scorepage", "escapepage"})
       members().method(page, [this, l = std::string(page)] {
@@ -93,10 +91,10 @@ struct World {
   std::vector<std::string> logLines;
   rt::LogSink previousSink;
 
-  explicit World(bool shellContract = true) {
+  World() {
     runtime.layout.loadText(kLayout, "families_fixture.json");
     previousSink = rt::setLogSink([this](const std::string& l) { logLines.push_back(l); });
-    shell = std::make_shared<FakeShell>(shellContract);
+    shell = std::make_shared<FakeShell>();
     runtime.stage->addChild(shell);
     shell->gotoAndStop("addlevel");
   }

@@ -1,4 +1,4 @@
-#include "common/random_number.h"
+#include "rooms/common/random_number.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "runtime/runtime.h"
 
-using common::randomNumber;
+using rooms::randomNumber;
 
 namespace {
 

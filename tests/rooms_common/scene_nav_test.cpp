@@ -256,33 +256,29 @@ TEST(SceneNav, EndChainOfAnAbandonedRoomLeavesThePageAlone) {
       {"another level", [](World& w) { w.shell->startRoom(std::make_shared<fixture::FixRoom>()); }, "addlevel"},
   };
   for (const Case& c : cases) {
-    for (bool contract : {true, false}) {
-      World w(contract);
-      auto room = w.start();
-      room->nav.runEnd();
-      w.sched().advanceMs(200);
-      c.leave(w);
-      w.sched().advanceMs(300);
-      EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how << (contract ? "" : ", shell without playedRoom");
-      EXPECT_TRUE(w.logged("no longer played")) << c.how;
-    }
+    World w;
+    auto room = w.start();
+    room->nav.runEnd();
+    w.sched().advanceMs(200);
+    c.leave(w);
+    w.sched().advanceMs(300);
+    EXPECT_EQ(w.shell->currentLabel(), c.page) << c.how;
+    EXPECT_TRUE(w.logged("no longer played")) << c.how;
   }
 }
 
 // A room left behind whose end fires while the player plays its level again:
 // the newer play keeps its clock and its options button; the progress update runs.
 TEST(SceneNav, LateEndOfALeftRoomSparesANewerPlayOfItsLevel) {
-  for (bool contract : {true, false}) {
-    World w(contract);
-    auto room = w.start();
-    auto again = std::make_shared<fixture::FixRoom>();
-    w.shell->startRoom(again);
-    w.sched().runDue();
-    room->nav.runEnd();
-    EXPECT_EQ(w.shell->calls, std::vector<std::string>{"incFunc"}) << (contract ? "" : "shell without playedRoom");
-    EXPECT_TRUE(w.shell->shown("options"));
-    EXPECT_TRUE(w.logged("newer play"));
-  }
+  World w;
+  auto room = w.start();
+  auto again = std::make_shared<fixture::FixRoom>();
+  w.shell->startRoom(again);
+  w.sched().runDue();
+  room->nav.runEnd();
+  EXPECT_EQ(w.shell->calls, std::vector<std::string>{"incFunc"});
+  EXPECT_TRUE(w.shell->shown("options"));
+  EXPECT_TRUE(w.logged("newer play"));
 }
 
 // ... and while another level is played, that level keeps its options button.

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-namespace common {
+namespace rooms {
 
 class randomNumber {
  public:
@@ -48,4 +48,4 @@ class randomNumber {
   static constexpr int64_t kMaxRange = 1 << 20;
 };
 
-}  // namespace common
+}  // namespace rooms

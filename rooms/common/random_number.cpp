@@ -1,10 +1,10 @@
-#include "common/random_number.h"
+#include "rooms/common/random_number.h"
 
 #include <cmath>
 
 #include "runtime/runtime.h"
 
-namespace common {
+namespace rooms {
 
 std::vector<int> randomNumber::generateRandom(int32_t lo, int32_t hi) {
   const int64_t size = static_cast<int64_t>(hi) - lo + 1;
@@ -42,4 +42,4 @@ bool randomNumber::isLooseEmpty(const Value& v) {
       v);
 }
 
-}  // namespace common
+}  // namespace rooms
