@@ -1,6 +1,7 @@
 #include "tests/monkey/player.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <stdexcept>
 
@@ -18,8 +19,8 @@ struct Fault {
   std::string what;
 };
 
-// Fails a line only with what the game did, never with what the player meant.
-std::string firstFault(Invariants& inv, harness::Harness& h, const ExtraCheck& extra) {
+// What broke after a line, every fault in one text; empty when everything held.
+std::string faultsNow(Invariants& inv, harness::Harness& h, const ExtraCheck& extra) {
   auto faults = inv.check();
   if (extra)
     if (std::string f = extra(h); !f.empty()) faults.push_back(f);
@@ -40,7 +41,11 @@ harness::Outcome runGuarded(harness::Harness& h, const std::string& line, std::s
   return harness::Outcome::fail(*thrown);
 }
 
-bool isCommand(const std::vector<std::string>& words) { return !words.empty(); }
+std::string coords(rt::Point p) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g %.10g", p.x, p.y);
+  return buf;
+}
 
 // The command of a walkthrough line without its comment.
 std::string commandOf(const std::string& line) {
@@ -66,6 +71,8 @@ class Player {
   }
 
   void playAtRandom() {
+    // A fresh game takes the harness's way in, one line; later ones start from anywhere.
+    if (page() != "addlevel" && h_.runtime().scheduler.now() == 0) line("level " + std::to_string(run_.room));
     if (!enter()) throw Fault{"the monkey could not get into level " + std::to_string(run_.room)};
     while (result.events < run_.events) randomEvent();
   }
@@ -74,7 +81,7 @@ class Player {
     bool entered = false;
     for (const std::string& text : run_.walkthrough) {
       std::vector<std::string> words;
-      if (!harness::splitLine(text, &words, nullptr) || !isCommand(words)) continue;
+      if (!harness::splitLine(text, &words, nullptr) || words.empty()) continue;
       if (words[0] == "expect" || words[0] == "shot") continue;
       if (!line(commandOf(text))) result.missed.push_back(commandOf(text) + ": " + lastWhy_);
       entered = entered || inRoom();
@@ -93,7 +100,7 @@ class Player {
     const harness::Outcome o = runGuarded(h_, l, &thrown);
     // A line that threw is the one that replays the throw.
     if (o || !thrown.empty()) result.script.push_back(l);
-    const std::string fault = thrown.empty() ? firstFault(invariants_, h_, extra_) : thrown;
+    const std::string fault = thrown.empty() ? faultsNow(invariants_, h_, extra_) : thrown;
     if (!fault.empty()) {
       if (!o && thrown.empty()) result.script.push_back("wait 0");  // what the failed command ran first
       throw Fault{fault};
@@ -194,9 +201,13 @@ class Player {
 
   void randomEvent() {
     ++result.events;
-    if (h_.runtime().stage->pointerIsDown()) {  // a finger stays down until it lifts
-      const int r = below(3);
-      line(r == 0 ? "move " + point() : r == 1 ? "up " + point() : "wait " + std::to_string(waitMs()));
+    if (h_.runtime().stage->pointerIsDown()) {  // a finger stays down until it lifts, mostly where it is
+      const rt::Point at = h_.runtime().stage->pointer();
+      const int r = below(20);
+      if (r < 10)
+        line("up " + coords(at));
+      else
+        line(r < 14 ? "move " + point() : r < 17 ? "up " + point() : "wait " + std::to_string(waitMs()));
       return;
     }
     if (shell("gamePauseVar") != 0 && chance(1, 2)) {
@@ -326,7 +337,7 @@ Replayed replay(const std::vector<std::string>& lines, bool lenient, const Extra
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string thrown;
     const harness::Outcome o = runGuarded(h, lines[i], &thrown);
-    std::string fault = thrown.empty() ? firstFault(invariants, h, extra) : thrown;
+    std::string fault = thrown.empty() ? faultsNow(invariants, h, extra) : thrown;
     if (o || !thrown.empty()) out.played.push_back(lines[i]);
     if (fault.empty() && !o && !lenient) fault = o.message;
     if (!fault.empty()) {
@@ -341,7 +352,14 @@ Replayed replay(const std::vector<std::string>& lines, bool lenient, const Extra
 
 namespace {
 
-std::string kindOf(const std::string& fault) { return fault.substr(0, fault.find(' ')); }
+// Which invariant a fault breaks: its words before the first colon, numbers left out
+// ("strip inventory", "level 's clock went from  to  in  ms", "the game threw").
+std::string kindOf(const std::string& fault) {
+  std::string kind;
+  for (char c : fault.substr(0, fault.find(':')))
+    if (c < '0' || c > '9') kind += c;
+  return kind;
+}
 
 }  // namespace
 

@@ -66,7 +66,7 @@ struct Replayed {
 // `lenient`: a command that fails is skipped instead of ending the replay.
 Replayed replay(const std::vector<std::string>& lines, bool lenient = false, const ExtraCheck& extra = {});
 
-// A shorter script that breaks the same invariant (the fault's first word):
+// A shorter script that breaks the same invariant (the fault's words before its colon):
 // runs of lines are cut out while the fault stays, within `trials` replays;
 // every line of the script returned runs as asked.
 std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault, int trials,

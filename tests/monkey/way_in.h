@@ -1,6 +1,7 @@
 // The way a player takes into level n from wherever the game stands: past the
 // preloader, out of the exit dialog, the options panel, a level or an end page,
 // then the play button, the carousel steps to the level's pair and its button.
+// (harness::wayToLevel gives the lines from a fresh game only.)
 #pragma once
 
 #include <functional>
