@@ -30,9 +30,6 @@
 
 namespace {
 
-// Replays spent on cutting a failing seed's script down.
-constexpr int kShrinkTrials = 300;
-
 struct Options {
   std::vector<int> rooms;
   int seeds = 1;
@@ -101,7 +98,7 @@ bool playSeed(const Options& opt, int room, uint32_t seed) {
   }
   std::fprintf(stderr, "FAIL room %d seed %u%s after %d events: %s\n", room, seed, opt.walk ? " (walk)" : "",
                r.events, r.fault.c_str());
-  std::vector<std::string> script = monkey::shrink(r.script, r.fault, kShrinkTrials);
+  std::vector<std::string> script = monkey::shrink(r.script, r.fault);
   script.push_back("# breaks here: " + r.fault);
   const std::string file = opt.out + "/monkey-room" + std::to_string(room) + "-seed" + std::to_string(seed) + ".txt";
   std::ofstream(file) << [&] {

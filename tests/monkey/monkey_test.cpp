@@ -128,7 +128,7 @@ TEST(MonkeyPlay, AFailingSeedHandsOverAShortScriptThatReplaysItsFault) {
   EXPECT_EQ(whole.fault, r.fault);
   EXPECT_EQ(whole.line, static_cast<int>(r.script.size()));
 
-  const std::vector<std::string> cut = monkey::shrink(r.script, r.fault, 200, panelOpen);
+  const std::vector<std::string> cut = monkey::shrink(r.script, r.fault, {}, panelOpen);
   EXPECT_LE(cut.size(), 10u) << joined(cut);  // the way in and the click
   const monkey::Replayed again = monkey::replay(cut, /*lenient=*/false, panelOpen);
   EXPECT_EQ(again.fault, r.fault);

@@ -1,6 +1,7 @@
 #include "tests/monkey/player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -363,10 +364,14 @@ std::string kindOf(const std::string& fault) {
 
 }  // namespace
 
-std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault, int trials,
-                                const ExtraCheck& extra) {
+std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault,
+                                const ShrinkBudget& budget, const ExtraCheck& extra) {
   const std::string kind = kindOf(fault);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(budget.seconds);
+  int trials = budget.trials;
+  auto spent = [&] { return trials <= 0 || std::chrono::steady_clock::now() > until; };
   auto keeps = [&](const std::vector<std::string>& s, std::vector<std::string>* played) {
+    --trials;
     Replayed r = replay(s, /*lenient=*/true, extra);
     if (r.fault.empty() || kindOf(r.fault) != kind) return false;
     *played = std::move(r.played);
@@ -375,12 +380,11 @@ std::vector<std::string> shrink(const std::vector<std::string>& script, const st
   std::vector<std::string> best;
   if (!keeps(script, &best)) return script;  // the fault does not come back on its own
   // Cuts runs of lines, halving the run's length whenever no cut of that length keeps it.
-  for (std::size_t run = std::max<std::size_t>(best.size() / 2, 1); run >= 1 && trials > 0; run /= 2) {
-    for (std::size_t at = 1; at < best.size() && trials > 0;) {  // line 0 is the header comment
+  for (std::size_t run = std::max<std::size_t>(best.size() / 2, 1); !spent(); run /= 2) {
+    for (std::size_t at = 1; at < best.size() && !spent();) {  // line 0 is the header comment
       std::vector<std::string> cut(best.begin(), best.begin() + static_cast<std::ptrdiff_t>(at));
       cut.insert(cut.end(), best.begin() + static_cast<std::ptrdiff_t>(std::min(at + run, best.size())), best.end());
       std::vector<std::string> played;
-      --trials;
       if (keeps(cut, &played))
         best = std::move(played);
       else

@@ -66,10 +66,16 @@ struct Replayed {
 // `lenient`: a command that fails is skipped instead of ending the replay.
 Replayed replay(const std::vector<std::string>& lines, bool lenient = false, const ExtraCheck& extra = {});
 
+// How long cutting a script down may take: replays, and seconds of real time.
+struct ShrinkBudget {
+  int trials = 300;
+  double seconds = 30;
+};
+
 // A shorter script that breaks the same invariant (the fault's words before its colon):
-// runs of lines are cut out while the fault stays, within `trials` replays;
-// every line of the script returned runs as asked.
-std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault, int trials,
-                                const ExtraCheck& extra = {});
+// runs of lines are cut out while the fault stays, within the budget; every
+// line of the script returned runs as asked.
+std::vector<std::string> shrink(const std::vector<std::string>& script, const std::string& fault,
+                                const ShrinkBudget& budget = {}, const ExtraCheck& extra = {});
 
 }  // namespace monkey
