@@ -1,5 +1,6 @@
 #include "runtime/clip.h"
 
+#include <limits>
 #include <sstream>
 
 #include "runtime/layout.h"
@@ -157,13 +158,17 @@ void Clip::moveTo(int frame) {
   current_ = frame;
   pending_ = false;
 
+  // Leaving children go in one pass (one by one, a scene of 2,000 would cost
+  // millions of shifts); they are let go as the move ends.
+  std::vector<std::shared_ptr<DisplayObject>> leaving;
   if (def_) {
-    auto snapshot = children_;
-    for (auto& c : snapshot) {
-      if (c->placementIndex_ < 0) continue;
-      if (def_->placements[static_cast<std::size_t>(c->placementIndex_)].spans(frame)) continue;
-      removeChild(c);
-    }
+    std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
+      if (c->placementIndex_ < 0) return false;
+      if (def_->placements[static_cast<std::size_t>(c->placementIndex_)].spans(frame)) return false;
+      c->parent_ = nullptr;
+      leaving.push_back(c);
+      return true;
+    });
   }
   std::vector<std::shared_ptr<DisplayObject>> built;
   buildEntering(frame, old, &built);
@@ -176,14 +181,51 @@ void Clip::moveTo(int frame) {
 
 void Clip::buildEntering(int frame, int oldFrame, std::vector<std::shared_ptr<DisplayObject>>* built) {
   if (!def_) return;
+  std::vector<std::shared_ptr<DisplayObject>> entering;
   for (std::size_t i = 0; i < def_->placements.size(); ++i) {
     const Placement& p = def_->placements[i];
     if (!p.spans(frame) || (oldFrame && p.spans(oldFrame))) continue;
     auto obj = instantiate(p);
     obj->placementIndex_ = static_cast<int>(i);
-    insertTimelineChild(obj);
-    if (built) built->push_back(obj);
+    obj->parent_ = this;
+    entering.push_back(obj);
   }
+  insertTimelineChildren(entering);
+  if (built) built->insert(built->end(), entering.begin(), entering.end());
+}
+
+// Each entering child goes right after the last child built from an earlier
+// placement (at the bottom when there is none), above children added by code
+// there. `entering` is in placement order.
+void Clip::insertTimelineChildren(const std::vector<std::shared_ptr<DisplayObject>>& entering) {
+  if (entering.empty()) return;
+  // Where the timeline children stand in placement order (the usual case, also
+  // after code added children among them), one merge places them all.
+  int last = -1;
+  for (auto& c : children_) {
+    if (c->placementIndex_ < 0) continue;
+    if (c->placementIndex_ < last) {
+      for (auto& e : entering) insertTimelineChild(e);  // restacked by code: one by one
+      return;
+    }
+    last = c->placementIndex_;
+  }
+  // nextIndex[i]: the placement index of the first timeline child at or after i.
+  std::vector<int> nextIndex(children_.size() + 1, std::numeric_limits<int>::max());
+  for (std::size_t i = children_.size(); i-- > 0;)
+    nextIndex[i] = children_[i]->placementIndex_ >= 0 ? children_[i]->placementIndex_ : nextIndex[i + 1];
+  std::vector<std::shared_ptr<DisplayObject>> merged;
+  merged.reserve(children_.size() + entering.size());
+  std::size_t k = 0;
+  auto placeBelow = [&](int index) {
+    while (k < entering.size() && entering[k]->placementIndex_ < index) merged.push_back(entering[k++]);
+  };
+  placeBelow(nextIndex[0]);
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    merged.push_back(children_[i]);
+    if (children_[i]->placementIndex_ >= 0) placeBelow(nextIndex[i + 1]);
+  }
+  children_ = std::move(merged);
 }
 
 void Clip::insertTimelineChild(const std::shared_ptr<DisplayObject>& child) {
@@ -198,9 +240,13 @@ void Clip::insertTimelineChild(const std::shared_ptr<DisplayObject>& child) {
 
 void Clip::setStartFrame(int frame) {
   if (frame < 1 || frame > totalFrames() || frame == current_) return;
-  auto snapshot = children_;
-  for (auto& c : snapshot)
-    if (c->placementIndex_ >= 0) removeChild(c);
+  std::vector<std::shared_ptr<DisplayObject>> leaving;  // let go once the new frame's children stand
+  std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
+    if (c->placementIndex_ < 0) return false;
+    c->parent_ = nullptr;
+    leaving.push_back(c);
+    return true;
+  });
   current_ = frame;
   buildEntering(frame, 0, nullptr);
 }

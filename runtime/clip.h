@@ -97,6 +97,7 @@ class Clip : public DisplayObject {
   void runScript(int frame);
   void buildEntering(int frame, int oldFrame, std::vector<std::shared_ptr<DisplayObject>>* built);
   void insertTimelineChild(const std::shared_ptr<DisplayObject>& child);
+  void insertTimelineChildren(const std::vector<std::shared_ptr<DisplayObject>>& entering);
   void detach(DisplayObject& child);
   void enteredStage();
 

@@ -3,13 +3,18 @@
 #include <cmath>
 
 #include "runtime/clip.h"
+#include "runtime/runtime.h"
 #include "runtime/stage.h"
 
 namespace rt {
 
-DisplayObject::DisplayObject(std::string className) : className_(std::move(className)) {}
+DisplayObject::DisplayObject(std::string className) : className_(std::move(className)) {
+  if (hasCurrent()) ++current().objects.built;
+}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+  if (hasCurrent()) ++current().objects.dropped;
+}
 
 void DisplayObject::setRotation(double degrees) {
   double r = std::fmod(degrees, 360.0);

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/json_read.h"
+#include "runtime/names.h"
+
 namespace rt {
 
 namespace {
@@ -24,16 +27,39 @@ void onlyKeys(const json& j, std::initializer_list<const char*> keys, const std:
     if (!allowed.count(k)) fail(src, at, "unknown key \"" + k + "\"");
 }
 
-double num(const json& j, const char* key, double dflt, const std::string& src, const std::string& at) {
-  if (!j.contains(key)) return dflt;
-  if (!j[key].is_number()) fail(src, at + "/" + key, "expected a number");
-  return j[key].get<double>();
+// What a number in a layout may be. Past these a number is not a place, a size
+// or a count of this game, and a frame count past it would be a wrapped one.
+constexpr int kMaxFrames = 10000;
+constexpr double kMaxCoordinate = 1e6;  // stage units; the stage is 1100 x 650
+constexpr double kMaxScale = 1e4;
+constexpr double kMaxDegrees = 1e6;
+
+std::string range(double lo, double hi) {
+  auto text = [](double v) {
+    std::ostringstream o;
+    o << v;
+    return o.str();
+  };
+  return text(lo) + " to " + text(hi);
 }
 
-int integer(const json& j, const char* key, int dflt, const std::string& src, const std::string& at) {
+double num(const json& j, const char* key, double dflt, double lo, double hi, const std::string& src,
+           const std::string& at) {
   if (!j.contains(key)) return dflt;
-  if (!j[key].is_number_integer()) fail(src, at + "/" + key, "expected a whole number");
-  return j[key].get<int>();
+  auto v = finiteIn(j[key], lo, hi);
+  if (!v) fail(src, at + "/" + key, "expected a number from " + range(lo, hi));
+  return *v;
+}
+
+int whole(const json& v, int lo, int hi, const std::string& src, const std::string& at) {
+  auto n = wholeIn(v, lo, hi);
+  if (!n) fail(src, at, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+  return *n;
+}
+
+int integer(const json& j, const char* key, int dflt, int lo, int hi, const std::string& src, const std::string& at) {
+  if (!j.contains(key)) return dflt;
+  return whole(j[key], lo, hi, src, at + "/" + key);
 }
 
 bool boolean(const json& j, const char* key, bool dflt, const std::string& src, const std::string& at) {
@@ -50,11 +76,14 @@ std::string str(const json& j, const char* key, const std::string& src, const st
 
 Rect rect(const json& j, const std::string& src, const std::string& at) {
   if (!j.is_array() || j.size() != 4) fail(src, at, "expected [x, y, width, height]");
-  for (auto& v : j)
-    if (!v.is_number()) fail(src, at, "expected numbers");
-  Rect r{j[0].get<double>(), j[1].get<double>(), j[2].get<double>(), j[3].get<double>()};
-  if (r.w < 0 || r.h < 0) fail(src, at, "negative size");
-  return r;
+  double v[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const double lo = i < 2 ? -kMaxCoordinate : 0;  // a width or height is never negative
+    auto n = finiteIn(j[i], lo, kMaxCoordinate);
+    if (!n) fail(src, at + "/" + std::to_string(i), "expected a number from " + range(lo, kMaxCoordinate));
+    v[i] = *n;
+  }
+  return Rect{v[0], v[1], v[2], v[3]};
 }
 
 uint32_t colour(const json& j, const std::string& src, const std::string& at) {
@@ -73,13 +102,10 @@ void perFrame(const json& j, const char* key, const std::string& src, const std:
   auto& c = j[key];
   if (!c.is_object()) fail(src, place, "expected an object of frame: value");
   for (auto& [k, v] : c.items()) {
-    int f = 0;
-    try {
-      f = std::stoi(k);
-    } catch (...) {
-      fail(src, place + "/" + k, "expected a frame number");
-    }
-    read(f, v, place + "/" + k);
+    const auto f = numberAfter("", k);  // digits only: "3abc" is no frame 3
+    if (!f || *f < 1 || *f > kMaxFrames)
+      fail(src, place + "/" + k, "expected a frame number from 1 to " + std::to_string(kMaxFrames));
+    read(*f, v, place + "/" + k);
   }
 }
 
@@ -110,28 +136,24 @@ Placement placement(const json& j, int frames, const std::string& src, const std
   p.to = frames;
   if (j.contains("span")) {
     auto& s = j["span"];
-    if (s.is_number_integer()) {
-      p.from = p.to = s.get<int>();
-    } else if (s.is_array() && s.size() == 2 && s[0].is_number_integer() && s[1].is_number_integer()) {
-      p.from = s[0].get<int>();
-      p.to = s[1].get<int>();
+    if (s.is_number()) {
+      p.from = p.to = whole(s, 1, frames, src, at + "/span");
+    } else if (s.is_array() && s.size() == 2) {
+      p.from = whole(s[0], 1, frames, src, at + "/span/0");
+      p.to = whole(s[1], p.from, frames, src, at + "/span/1");
     } else {
       fail(src, at + "/span", "expected a frame or [from, to]");
     }
-    if (p.from < 1 || p.to > frames || p.from > p.to)
-      fail(src, at + "/span", "frames " + std::to_string(p.from) + ".." + std::to_string(p.to) + " outside 1.." +
-                                  std::to_string(frames));
   }
-  p.x = num(j, "x", 0, src, at);
-  p.y = num(j, "y", 0, src, at);
-  p.scaleX = num(j, "scaleX", 1, src, at);
-  p.scaleY = num(j, "scaleY", 1, src, at);
-  p.rotation = num(j, "rotation", 0, src, at);
-  p.alpha = num(j, "alpha", 1, src, at);
+  p.x = num(j, "x", 0, -kMaxCoordinate, kMaxCoordinate, src, at);
+  p.y = num(j, "y", 0, -kMaxCoordinate, kMaxCoordinate, src, at);
+  p.scaleX = num(j, "scaleX", 1, -kMaxScale, kMaxScale, src, at);
+  p.scaleY = num(j, "scaleY", 1, -kMaxScale, kMaxScale, src, at);
+  p.rotation = num(j, "rotation", 0, -kMaxDegrees, kMaxDegrees, src, at);
+  p.alpha = num(j, "alpha", 1, 0, 1, src, at);
   p.visible = boolean(j, "visible", true, src, at);
   if (j.contains("bounds")) p.bounds = rect(j["bounds"], src, at + "/bounds");
-  p.startFrame = integer(j, "start", 1, src, at);
-  if (p.startFrame < 1) fail(src, at + "/start", "frames start at 1");
+  p.startFrame = integer(j, "start", 1, 1, kMaxFrames, src, at);  // within its class: checkClasses()
   p.plays = boolean(j, "plays", false, src, at);
   if (j.contains("text")) {
     if (!j["text"].is_string()) fail(src, at + "/text", "expected a string");
@@ -152,16 +174,11 @@ ClipDef clipDef(const std::string& cls, const json& j, const std::string& src, c
   ClipDef d;
   d.cls = cls;
   d.source = src;
-  d.frames = integer(j, "frames", 1, src, at);
-  if (d.frames < 1 || d.frames > 10000) fail(src, at + "/frames", "expected 1 to 10000 frames");
+  d.frames = integer(j, "frames", 1, 1, kMaxFrames, src, at);
   if (j.contains("labels")) {
     auto& l = j["labels"];
     if (!l.is_object()) fail(src, at + "/labels", "expected an object of label: frame");
-    for (auto& [name, f] : l.items()) {
-      if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > d.frames)
-        fail(src, at + "/labels/" + name, "frame outside 1.." + std::to_string(d.frames));
-      d.labels[name] = f.get<int>();
-    }
+    for (auto& [name, f] : l.items()) d.labels[name] = whole(f, 1, d.frames, src, at + "/labels/" + name);
   }
   if (j.contains("bounds")) d.bounds = rect(j["bounds"], src, at + "/bounds");
   if (j.contains("look")) d.look = look(j["look"], src, at + "/look");
@@ -178,11 +195,10 @@ ClipDef clipDef(const std::string& cls, const json& j, const std::string& src, c
 }  // namespace
 
 void Layout::loadText(const std::string& text, const std::string& source) {
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    fail(source, "byte " + std::to_string(e.byte), "not valid JSON");
+  json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) {
+    auto fault = jsonFault(text);
+    fail(source, fault ? fault->at : "/", fault ? fault->what : "not valid JSON");
   }
   if (!doc.is_object() || !doc.contains("classes") || !doc["classes"].is_object())
     fail(source, "/", "expected {\"classes\": {...}}");

@@ -4,6 +4,7 @@
 // with a RuntimeScope.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,15 @@ class Runtime {
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
+
+  // Display objects built and let go so far, for code that bounds the work of
+  // what it runs (a frame move builds and removes whole trees). Declared first,
+  // so the objects the stage lets go at the end still count into a live field.
+  struct ObjectCount {
+    uint64_t built = 0;
+    uint64_t dropped = 0;
+    uint64_t total() const { return built + dropped; }
+  } objects;
 
   Scheduler scheduler;
   TweenEngine tweens{scheduler};

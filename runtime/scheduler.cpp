@@ -63,6 +63,7 @@ TimeUs Scheduler::nextDue() const {
 bool Scheduler::hasTimerDueBy(TimeUs t) const { return !timers_.empty() && timers_.begin()->first.first <= t; }
 
 void Scheduler::advanceTo(TimeUs t) {
+  newTurn();
   for (;;) {
     drainPosted();
     const TimeUs frameAt = nextFrameAt();

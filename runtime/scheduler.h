@@ -8,6 +8,9 @@
 //    does nothing.
 //  - post() may be called from any thread; the work runs on the game thread at
 //    the next advanceTo() as a 0 ms timer.
+//  - A turn of the game thread is one advanceTo() (all the timers and frames
+//    due by then) or one input event the stage takes (newTurn()); work bounded
+//    per turn compares turn() to tell one turn from the next.
 #pragma once
 
 #include <cstdint>
@@ -57,6 +60,9 @@ class Scheduler {
   // that stalled does not replay them; timers keep their times.
   void dropFramesUntil(TimeUs t);
 
+  uint64_t turn() const { return turn_; }
+  void newTurn() { ++turn_; }
+
   static TimeUs toUs(double ms);
 
  private:
@@ -74,6 +80,7 @@ class Scheduler {
   int64_t frame_ = 0;
   int64_t dropped_ = 0;  // display frames skipped by dropFramesUntil
   uint64_t seq_ = 0;
+  uint64_t turn_ = 0;
   int nextInterval_ = 1;
   bool work_ = false;
   std::map<Key, Timer> timers_;

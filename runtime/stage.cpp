@@ -6,6 +6,11 @@ namespace rt {
 
 namespace {
 
+// Each input event is a turn of its own (see scheduler.h).
+void newTurn() {
+  if (hasCurrent()) current().scheduler.newTurn();
+}
+
 // Whether the point falls on the object or any visible descendant.
 bool geometryHit(const DisplayObject& o, const Matrix& parentM, Point gp) {
   if (!o.visible) return false;
@@ -84,6 +89,7 @@ void Stage::followDrag() {
 }
 
 void Stage::pointerDown(double x, double y) {
+  newTurn();
   pointer_ = {x, y};
   followDrag();
   auto target = trackOver(pointer_);
@@ -93,12 +99,14 @@ void Stage::pointerDown(double x, double y) {
 }
 
 void Stage::pointerMove(double x, double y) {
+  newTurn();
   pointer_ = {x, y};
   followDrag();
   dispatch(EventType::Move, trackOver(pointer_), pointer_);
 }
 
 void Stage::pointerUp(double x, double y) {
+  newTurn();
   pointer_ = {x, y};
   followDrag();
   auto target = trackOver(pointer_);
@@ -130,10 +138,17 @@ void Stage::dispatchStageOnly(EventType type, Key key, bool* prevented) {
 }
 
 void Stage::enterFrame() { dispatchStageOnly(EventType::EnterFrame); }
-void Stage::activate() { dispatchStageOnly(EventType::Activate); }
-void Stage::deactivate() { dispatchStageOnly(EventType::Deactivate); }
+void Stage::activate() {
+  newTurn();
+  dispatchStageOnly(EventType::Activate);
+}
+void Stage::deactivate() {
+  newTurn();
+  dispatchStageOnly(EventType::Deactivate);
+}
 
 bool Stage::keyDown(Key key) {
+  newTurn();
   bool prevented = false;
   dispatchStageOnly(EventType::KeyDown, key, &prevented);
   return prevented;

@@ -60,6 +60,7 @@ void Main::onBytesComplete(int level, const rt::Bytes& bytes, std::weak_ptr<rt::
     rt::log(levelName(level) + ": module refused (" + error + "); not loaded");
     return;
   }
+  module->vars["level"] = level;  // the module names its level in its own log lines
   ldr = module;
   onChildComplete(level, module, std::move(container));
 }

@@ -25,12 +25,15 @@ std::string sceneLayout() {
          kids + "]}}}";
 }
 
-void BM_FrameMoveRebuilding50(benchmark::State& state) {
+// Moves class `cls` of `layout` between its frames 1 and 2, each move
+// building or removing `perMove` objects.
+void moveBackAndForth(benchmark::State& state, const std::string& layout, const char* cls, int perMove,
+                      bool frame2Script) {
   rt::Runtime r;
   rt::RuntimeScope scope(r);
-  r.layout.loadText(sceneLayout(), "bench.json");
-  auto scene = std::make_shared<rt::Clip>("Scene");
-  scene->addFrameScript(2, [] {});
+  r.layout.loadText(layout, "bench.json");
+  auto scene = std::make_shared<rt::Clip>(cls);
+  if (frame2Script) scene->addFrameScript(2, [] {});
   r.stage->addChild(scene);
   int frame = 1;
   for (auto _ : state) {
@@ -38,9 +41,21 @@ void BM_FrameMoveRebuilding50(benchmark::State& state) {
     scene->gotoAndStop(frame);
     benchmark::DoNotOptimize(scene->numChildren());
   }
-  state.SetItemsProcessed(state.iterations() * 50);
+  state.SetItemsProcessed(state.iterations() * perMove);
 }
+
+void BM_FrameMoveRebuilding50(benchmark::State& state) { moveBackAndForth(state, sceneLayout(), "Scene", 50, true); }
 BENCHMARK(BM_FrameMoveRebuilding50);
+
+// A full-sized module scene: 2,000 shapes on frame 2, none on frame 1, so each
+// move builds or removes all of them, as a module's frame move at its bound
+// does (the module work budget counts each of them).
+void BM_FrameMoveFullScene(benchmark::State& state) {
+  std::string kids;
+  for (int i = 0; i < 2000; ++i) kids += std::string(i ? "," : "") + R"({"span": 2, "bounds": [0, 0, 2, 2]})";
+  moveBackAndForth(state, R"({"classes": {"Full": {"frames": 2, "children": [)" + kids + "]}}}", "Full", 2000, false);
+}
+BENCHMARK(BM_FrameMoveFullScene)->Unit(benchmark::kMicrosecond);
 
 // 500 objects: 20 panels of 24 buttons (plus the panels and a cover), with a
 // press handler on every button and every panel.

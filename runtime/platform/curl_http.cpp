@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
+#include <cstdio>
 #include <mutex>
 #include <system_error>
 
@@ -39,7 +41,31 @@ HttpResult failure(const std::string& url, const std::string& why) {
   return r;
 }
 
-// Runs on a worker thread: the whole transfer, start to end.
+constexpr int kMaxRedirects = 3;
+
+// "scheme://host:port" of an address, lower case, the scheme's port filled in;
+// empty when it is no address.
+std::string origin(const std::string& url) {
+  CURLU* u = curl_url();
+  if (!u) return "";
+  std::string out;
+  char *scheme = nullptr, *host = nullptr, *port = nullptr;
+  if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK) {
+    out = std::string(scheme) + "://" + host + ":" + port;
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(u);
+  return out;
+}
+
+// Runs on a worker thread: the whole transfer, start to end, redirects
+// followed here so that each is checked before it is asked for.
 HttpResult fetch(const std::string& url, const CurlHttp::Limits& limits, const std::atomic<bool>& stopping) {
   CURL* curl = curl_easy_init();
   if (!curl) return failure(url, "libcurl could not start a transfer");
@@ -48,14 +74,12 @@ HttpResult fetch(const std::string& url, const CurlHttp::Limits& limits, const s
   t.stopping = &stopping;
   char errorText[CURL_ERROR_SIZE] = {};
 
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM from another thread
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedPeriod.count()));
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
   curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");  // the cap counts decoded bytes
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
@@ -65,9 +89,37 @@ HttpResult fetch(const std::string& url, const CurlHttp::Limits& limits, const s
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
-  const CURLcode code = curl_easy_perform(curl);
+  const auto end = std::chrono::steady_clock::now() + limits.total;  // over every hop
+  const std::string home = origin(url);
+  std::string at = url;
+  CURLcode code = CURLE_OK;
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  for (int hop = 0;; ++hop) {
+    t.body.clear();  // a redirect's own body is not the answer
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      code = CURLE_OPERATION_TIMEDOUT;
+      std::snprintf(errorText, sizeof errorText, "%s", "no time left for the redirect");
+      break;
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, at.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
+    code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    char* next = nullptr;
+    if (code != CURLE_OK || curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &next) != CURLE_OK || !next) break;
+    const std::string to = next;
+    if (hop == kMaxRedirects) {
+      curl_easy_cleanup(curl);
+      return failure(url, "more than " + std::to_string(kMaxRedirects) + " redirects");
+    }
+    // An https address sent on to plain http, or to another server, is not the level server's answer.
+    if (home.empty() || origin(to) != home) {
+      curl_easy_cleanup(curl);
+      return failure(url, "redirect to " + to + " refused: it leaves " + home);
+    }
+    at = to;
+  }
   curl_easy_cleanup(curl);
 
   const std::string cap = std::to_string(limits.maxBytes) + " bytes";
@@ -75,7 +127,7 @@ HttpResult fetch(const std::string& url, const CurlHttp::Limits& limits, const s
   if (code == CURLE_OPERATION_TIMEDOUT)
     return failure(url, std::string("timed out (") + (errorText[0] ? errorText : curl_easy_strerror(code)) + ")");
   if (code != CURLE_OK) return failure(url, errorText[0] ? errorText : curl_easy_strerror(code));
-  if (status >= 400) return failure(url, "HTTP status " + std::to_string(status));
+  if (status >= 300) return failure(url, "HTTP status " + std::to_string(status));
   HttpResult r;
   r.ok = true;
   r.body = std::move(t.body);

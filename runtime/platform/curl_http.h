@@ -4,6 +4,9 @@
 // thread at its next turn.
 //  - Bounded: a connect time, a total time, and a size cap (16 MiB) past which
 //    the transfer is cut off; a status of 400 or more is a failure as well.
+//  - A transfer slower than a small floor for a few seconds is dropped.
+//  - Redirects are followed (3 at most) only on the scheme, host and port of
+//    the address asked for; one that leaves them is refused.
 //  - Destruction stops the transfers still running and joins every worker, so
 //    no thread outlives the object; their callbacks then never run. The object
 //    must not outlive the runtime whose scheduler it posts to (as a member of
@@ -28,6 +31,10 @@ class CurlHttp : public Http {
     std::chrono::milliseconds connect{10000};
     std::chrono::milliseconds total{60000};
     std::size_t maxBytes = 16u << 20;
+    // Slower than this over the whole period and the transfer is dropped: a
+    // server trickling 2 bytes a second would hold the level page a minute.
+    long lowSpeedBytesPerSecond = 1000;
+    std::chrono::seconds lowSpeedPeriod{5};
   };
 
   CurlHttp() : CurlHttp(Limits{}) {}

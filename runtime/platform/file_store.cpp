@@ -21,9 +21,9 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 std::string errnoText() { return std::strerror(errno); }
 
 // Reads the whole file; false with `why` set when it cannot. A missing file
-// sets `missing` instead.
-bool readFile(const std::string& path, std::string& out, bool& missing, std::string& why) {
-  missing = false;
+// sets `missing` instead, one past the size bound `tooLarge`.
+bool readFile(const std::string& path, std::string& out, bool& missing, bool& tooLarge, std::string& why) {
+  missing = tooLarge = false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     missing = errno == ENOENT;
@@ -42,7 +42,8 @@ bool readFile(const std::string& path, std::string& out, bool& missing, std::str
     if (n == 0) break;
     out.append(buf, static_cast<std::size_t>(n));
     if (out.size() > kMaxFileBytes) {
-      why = "larger than " + std::to_string(kMaxFileBytes) + " bytes";
+      tooLarge = true;
+      why = "is larger than " + std::to_string(kMaxFileBytes) + " bytes";
       ::close(fd);
       return false;
     }
@@ -60,6 +61,26 @@ bool writeAll(int fd, const std::string& text) {
     done += static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The file a path names, symbolic links followed (a dangling link names the
+// file it would make); the path itself when the links go round in a loop.
+std::string linkTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path p = path;
+  std::error_code ec;
+  for (int hop = 0; hop < 40; ++hop) {
+    if (!fs::is_symlink(fs::symlink_status(p, ec))) return p.string();
+    fs::path to = fs::read_symlink(p, ec);
+    if (ec) return p.string();
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return path;
+}
+
+std::string folderOf(const std::string& file) {
+  auto slash = file.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
 }
 
 bool syncFolder(const std::string& folder) {
@@ -93,6 +114,7 @@ FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
 
 void FileStore::open(const std::string& name) {
   values_ = nlohmann::json::object();
+  unread_ = false;
   path_.clear();
   if (!legalName(name)) {
     rt::log("store: \"" + name + "\" is not a usable store name; nothing will be kept");
@@ -100,30 +122,70 @@ void FileStore::open(const std::string& name) {
   }
   path_ = folder_ + "/" + name + ".json";
 
-  std::string text, why;
-  bool missing = false;
-  if (!readFile(path_, text, missing, why)) {
-    if (!missing) keepAside("cannot be read (" + why + ")");
-    return;  // a fresh install
+  std::string why;
+  switch (read(values_, why)) {
+    case Found::Values:
+    case Found::Missing:  // a fresh install
+      return;
+    case Found::Garbled:
+      keepAside(why);
+      return;
+    case Found::Unreadable:
+      // Moving it aside here would lose good progress to a passing fault.
+      unread_ = true;
+      rt::log("store: " + path_ + " cannot be read (" + why +
+              "); left as it is, this run keeps its own values and tries it again at each write");
+      return;
   }
+}
+
+FileStore::Found FileStore::read(nlohmann::json& values, std::string& why) const {
+  std::string text;
+  bool missing = false, tooLarge = false;
+  if (!readFile(path_, text, missing, tooLarge, why)) return missing ? Found::Missing : tooLarge ? Found::Garbled : Found::Unreadable;
   auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
-    keepAside(text.empty() ? "is empty" : "is not valid JSON");
-    return;
+    why = text.empty() ? "is empty" : "is not valid JSON";
+    return Found::Garbled;
   }
   if (!doc.is_object()) {
-    keepAside("does not hold an object of key -> number");
-    return;
+    why = "does not hold an object of key -> number";
+    return Found::Garbled;
   }
-  values_ = std::move(doc);
+  values = std::move(doc);
+  return Found::Values;
+}
+
+bool FileStore::readAgain() {
+  nlohmann::json onDisk;
+  std::string why;
+  switch (read(onDisk, why)) {
+    case Found::Values:
+      for (auto& [key, value] : values_.items()) onDisk[key] = value;
+      values_ = std::move(onDisk);
+      rt::log("store: " + path_ + " can be read again; its values taken, this run's put on top");
+      break;
+    case Found::Missing:
+      rt::log("store: " + path_ + " is gone; this run's values are written");
+      break;
+    case Found::Garbled:
+      keepAside(why);
+      break;
+    case Found::Unreadable:
+      rt::log("store: " + path_ + " still cannot be read (" + why + "); nothing written over it");
+      return false;
+  }
+  unread_ = false;
+  return true;
 }
 
 void FileStore::keepAside(const std::string& why) {
-  std::string aside = path_ + ".bad-" + timeStamp();
+  const std::string file = linkTarget(path_);  // a link keeps pointing where the new file will be
+  std::string aside = file + ".bad-" + timeStamp();
   std::error_code ec;
   for (int n = 2; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; ++n)
-    aside = path_ + ".bad-" + timeStamp() + "-" + std::to_string(n);
-  if (::rename(path_.c_str(), aside.c_str()) == 0)
+    aside = file + ".bad-" + timeStamp() + "-" + std::to_string(n);
+  if (::rename(file.c_str(), aside.c_str()) == 0)
     rt::log("store: " + path_ + " " + why + "; kept aside as " + aside + ", starting empty");
   else
     rt::log("store: " + path_ + " " + why + "; could not keep it aside (" + errnoText() + "), starting empty");
@@ -153,6 +215,7 @@ bool FileStore::flush() {
     rt::log("store: flush without an opened store");
     return false;
   }
+  if (unread_ && !readAgain()) return false;
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   if (ec) {
@@ -160,7 +223,10 @@ bool FileStore::flush() {
     return false;
   }
   const std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  const std::string tmp = path_ + ".tmp";
+  // Renaming over a link would replace the link with a file and leave its
+  // target behind with the old progress.
+  const std::string file = linkTarget(path_);
+  const std::string tmp = file + ".tmp";
 
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
@@ -175,13 +241,13 @@ bool FileStore::flush() {
     ::unlink(tmp.c_str());
     return false;
   }
-  if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-    rt::log("store: " + tmp + " cannot replace " + path_ + ": " + errnoText() + "; old progress kept");
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    rt::log("store: " + tmp + " cannot replace " + file + ": " + errnoText() + "; old progress kept");
     ::unlink(tmp.c_str());
     return false;
   }
-  if (!syncFolder(folder_)) {
-    rt::log("store: folder " + folder_ + " cannot be synced: " + errnoText() + "; the new progress may not last");
+  if (!syncFolder(folderOf(file))) {
+    rt::log("store: folder " + folderOf(file) + " cannot be synced: " + errnoText() + "; the new progress may not last");
     return false;
   }
   return true;

@@ -7,11 +7,15 @@ namespace modules {
 
 namespace {
 // Frame moves run frame scripts, which may move frames again: two frames that
-// send the module to each other would never end, and a few frames that move
-// each other many times over would run for ages. So steps that run steps stop
-// at a depth, and one turn of the game runs at most so many steps.
+// send the module to each other would never end. So steps that run steps stop
+// at a depth.
 constexpr int kMaxDepth = 16;
-constexpr int kStepsPerTurn = 10000;
+// The work budget of one turn (an event, or all that falls due in one advance
+// of the clock) counts objects as well as steps, since a single frame move of a
+// full scene builds or removes up to 2,000 of them. A tap that moves a full
+// scene through a dozen frames stays well inside; 1,980 moves of one (about four
+// million objects, seconds of a frozen game) are stopped after a few dozen. It
+// is one budget per turn, not per timer, so waits falling due together share it.
 // Waits whose steps start more waits could fill the memory.
 constexpr int kMaxPendingWaits = 256;
 }  // namespace
@@ -21,25 +25,63 @@ ModuleClip::ModuleClip(const std::string& cls, std::shared_ptr<const Program> pr
   for (auto& [frame, steps] : program_->frames) addFrameScript(frame, [this, steps = steps] { run(*steps); });
 }
 
+uint64_t ModuleClip::workDone() const {
+  return work_ + stepsThisRun_ + (rt::current().objects.total() - objectsAtRun_);
+}
+
 void ModuleClip::run(const Steps& steps) {
+  if (stopped_) return;
   if (depth_ >= kMaxDepth) {
     rt::log("module " + className() + ": steps run steps " + std::to_string(kMaxDepth) + " deep; the rest is skipped");
     return;
   }
-  if (depth_ == 0) stepsLeft_ = kStepsPerTurn;
+  if (depth_ == 0) {
+    const uint64_t turn = rt::current().scheduler.turn();
+    if (turn != turn_) work_ = 0;
+    turn_ = turn;
+    objectsAtRun_ = rt::current().objects.total();
+    stepsThisRun_ = 0;
+  }
   ++depth_;
   for (auto& s : steps) {
     // A module taken off the stage (its page left) acts no more: off the stage
     // its display root is no longer the shell.
-    if (!onStage()) break;
-    if (stepsLeft_-- <= 0) {
-      if (stepsLeft_ == -1) rt::log("module " + className() + ": more than " + std::to_string(kStepsPerTurn) +
-                                    " steps in one turn; the rest is skipped");
+    if (stopped_ || !onStage()) break;
+    if (workDone() > kWorkPerTurn) {
+      stopAll();
       break;
     }
+    ++stepsThisRun_;
     runStep(s);
   }
   --depth_;
+  if (depth_ == 0) work_ = workDone();
+}
+
+// Stopped as a whole: its handlers, waits and frame scripts find it stopped and
+// do nothing, its timelines stand still, and it takes no more presses, so the
+// shell around it (the options panel, the way out) works as before.
+void ModuleClip::stopAll() {
+  if (stopped_) return;
+  stopped_ = true;
+  rt::log(level() + " stopped: more than " + std::to_string(kWorkPerTurn) +
+          " steps and objects built or removed in one turn; it does nothing more");
+  std::vector<rt::Clip*> clips{this};
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    clips[i]->stop();
+    for (auto& c : clips[i]->children())
+      if (c->isClip()) clips.push_back(static_cast<rt::Clip*>(c.get()));
+  }
+  mouseEnabled = false;
+  mouseChildren = false;
+  buttonMode = false;
+}
+
+// The shell tags the module with the level it was loaded for.
+std::string ModuleClip::level() const {
+  auto it = vars.find("level");
+  const std::string module = "level module " + name + " (" + className() + ")";
+  return it == vars.end() ? module : "level " + std::to_string(static_cast<int>(it->second)) + ": " + module;
 }
 
 void ModuleClip::runStep(const Step& s) {

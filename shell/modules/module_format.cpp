@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 
+#include "runtime/json_read.h"
 #include "runtime/names.h"
 #include "shell/modules/step_parser.h"
 
@@ -136,7 +137,10 @@ bool parseModule(const rt::Bytes& bytes, const std::function<bool(const std::str
     if (jsonDepth(bytes) > b.maxJsonDepth)
       throw ModuleError("/", "nested deeper than " + std::to_string(b.maxJsonDepth));
     json doc = json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) throw ModuleError("/", "not valid JSON");
+    if (doc.is_discarded()) {
+      auto fault = rt::jsonFault(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      throw ModuleError(fault ? fault->at : "/", fault ? fault->what : "not valid JSON");
+    }
     if (!doc.is_object()) throw ModuleError("/", "expected a module object");
     for (auto& [k, v] : doc.items())
       if (k != "format" && k != "root" && k != "classes" && k != "scripts")

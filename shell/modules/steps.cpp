@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "runtime/json_read.h"
 #include "runtime/names.h"
 #include "shell/modules/step_parser.h"
 
@@ -65,10 +66,10 @@ void readGoto(const json& j, Step& s, StepContext& ctx, const std::string& at) {
   const int frames = target.def ? target.def->frames : 1;
   if (!j.contains("frame")) throw ModuleError(at, "expected \"frame\": a number or a label");
   auto& f = j["frame"];
-  if (f.is_number_integer()) {
-    s.frame = f.get<int>();
-    if (s.frame < 1 || s.frame > frames)
-      throw ModuleError(at + "/frame", "frame outside 1.." + std::to_string(frames));
+  if (f.is_number()) {
+    auto n = rt::wholeIn(f, 1, frames);  // 4294967298 is no frame 2
+    if (!n) throw ModuleError(at + "/frame", "expected a whole frame number in 1.." + std::to_string(frames));
+    s.frame = *n;
   } else if (f.is_string()) {
     s.label = f.get<std::string>();
     if (!target.def || !target.def->labels.count(s.label))
@@ -95,9 +96,9 @@ Step readStep(const json& j, StepContext& ctx, const std::string& at, int depth)
   } else if (j.contains("wait")) {
     s.kind = StepKind::Wait;
     onlyKeys(j, {"wait", "then"}, at);
-    if (!j["wait"].is_number() || !(j["wait"].get<double>() >= 1) || j["wait"].get<double>() > ctx.bounds.maxWaitMs)
-      throw ModuleError(at + "/wait", "expected 1 to " + std::to_string(int(ctx.bounds.maxWaitMs)) + " ms");
-    s.ms = j["wait"].get<double>();
+    auto ms = rt::finiteIn(j["wait"], 1, ctx.bounds.maxWaitMs);
+    if (!ms) throw ModuleError(at + "/wait", "expected 1 to " + std::to_string(int(ctx.bounds.maxWaitMs)) + " ms");
+    s.ms = *ms;
     s.then = parseSteps(j.contains("then") ? j["then"] : json::array(), ctx, at + "/then", depth + 1);
   } else if (j.contains("on")) {
     s.kind = StepKind::Wire;

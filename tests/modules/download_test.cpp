@@ -14,6 +14,7 @@
 #include "shell/modules/module_loader.h"
 #include "tests/harness/harness.h"
 #include "tests/modules/level_files.h"
+#include "tests/modules/scene_mover.h"
 #include "tests/platform/local_server.h"
 #include "tests/platform/pump.h"
 
@@ -40,13 +41,15 @@ class ModuleLevels : public ::testing::Test {
   }
 
   // A fresh game up to the level-select page, taking its modules from `host`.
-  void start(const std::string& host, std::chrono::milliseconds total = 700ms) {
+  void start(const std::string& host, std::chrono::milliseconds total = 700ms,
+             std::chrono::seconds lowSpeedPeriod = CurlHttp::Limits{}.lowSpeedPeriod) {
     h.reset();  // the old game's runtime goes before the new one is installed
     h = std::make_unique<harness::Harness>();
     shell::testing::replaceLevelHost(host);  // the main clip reads it when it is built
     CurlHttp::Limits limits;
     limits.connect = 1000ms;
     limits.total = total;
+    limits.lowSpeedPeriod = lowSpeedPeriod;
     h->runtime().services.http = std::make_shared<CurlHttp>(limits);
     h->runtime().services.modules = std::make_shared<modules::LevelModuleLoader>();
     h->startGame();
@@ -203,6 +206,59 @@ TEST_F(ModuleLevels, ADownloadThatGoesWrongLoadsNothing) {
     ASSERT_TRUE(logged(c.says));
     expectNothingLoaded(10);
   }
+}
+
+// A module that would freeze the game thread for seconds a turn is stopped as
+// a whole; the level page around it still opens its options panel and lets the
+// player leave.
+TEST_F(ModuleLevels, AModuleStoppedForItsCostLeavesTheShellLive) {
+  for (bool inWait : {false, true}) {
+    SCOPED_TRACE(inWait ? "moves in a wait that restarts" : "a tap moving the scene 1,980 times");
+    const std::string bytes = testing_support::sceneMover(1990, 1980, inWait).dump();
+    server.serve(path(10), bytes);
+    shell::testing::replaceLevelDigest(10, rt::platform::OpenSslSha256().digest(rt::Bytes(bytes.begin(), bytes.end())));
+    start(server.host());
+    choose(10);
+    ASSERT_TRUE(pumpUntil(h->runtime(), [&] { return h->find("cont_mc.scene") != nullptr; }, 5s));
+    if (!inWait) ok(h->click("cont_mc.scene.btn"));
+    ok(h->wait(20));
+    EXPECT_TRUE(hasLog("level 10: level module scene")) << "the log line names the level";
+    EXPECT_TRUE(hasLog("stopped: more than"));
+    optionsPanel("levelSelectBtn");
+    EXPECT_EQ(page(), "levelpage");
+  }
+}
+
+// With a minute allowed in all, a server that trickles or points elsewhere
+// still ends the download at once; the level page keeps its loader.
+TEST_F(ModuleLevels, ATrickleOrARedirectElsewhereFailsFastAndLeavesTheLoaderUp) {
+  const std::string elsewhere = "/mirror/level10";
+  server.serve(elsewhere, fileText(10));  // the published module: shown, if the redirect were followed
+  const std::string port = std::to_string(server.port());
+  struct Case {
+    const char* what;
+    std::function<void()> serve;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"trickling body", [&] { server.serveTrickle(path(10), 10, 100); }, "too slow"},
+      {"redirect to another host", [&] { server.serveRedirect(path(10), "http://localhost:" + port + elsewhere); },
+       "redirect to http://localhost:" },
+      {"redirect to another scheme",
+       [&] { server.serveRedirect(path(10), "https://127.0.0.1:" + port + elsewhere); }, "redirect to https://"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.serve();
+    start(server.host(), 60s, 1s);  // below the floor for 1 s, not 5, and a download is dropped
+    choose(10);
+    const auto asked = std::chrono::steady_clock::now();
+    ASSERT_TRUE(logged(c.says));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 4s);
+    EXPECT_TRUE(hasLog("level 10: download of " + server.url(path(10)) + " failed"));
+    expectNothingLoaded(10);
+  }
+  EXPECT_EQ(server.requests(elsewhere), 0);
 }
 
 TEST_F(ModuleLevels, TheOptionsPanelWorksWhileADownloadHangs) {

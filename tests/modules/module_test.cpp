@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "shell/modules/module_clip.h"
 #include "shell/modules/module_loader.h"
 #include "tests/modules/fake_shell.h"
+#include "tests/modules/scene_mover.h"
 #include "tests/platform/temp_folder.h"
 
 namespace {
@@ -142,7 +144,68 @@ TEST(LevelModule, FramesThatMoveEachOtherOverAndOverStopWithinATurn) {
   ASSERT_TRUE(module);
   LogCapture log;
   w.container()->addChild(module);  // without a bound: 100 moves a frame, 16 frames deep
-  EXPECT_TRUE(log.has("steps in one turn"));
+  EXPECT_TRUE(log.has("stopped: more than"));
+}
+
+struct Placed {
+  ShellWorld w;
+  std::shared_ptr<modules::ModuleClip> module;
+  explicit Placed(const json& doc) {
+    std::string error;
+    module = std::dynamic_pointer_cast<modules::ModuleClip>(modules::LevelModuleLoader().load(bytesOf(doc), &error));
+    EXPECT_TRUE(module) << error;
+    if (module) w.container()->addChild(module);
+  }
+  uint64_t objects() const { return w.runtime.objects.total(); }
+};
+
+// Each tap or turn would build and let go about four million objects (seconds
+// of a frozen game thread); past the work of one turn the module is stopped as
+// a whole, and the shell around it goes on.
+TEST(LevelModule, AModuleCostingTooMuchInOneTurnIsStoppedAsAWhole) {
+  constexpr uint64_t kBound = modules::ModuleClip::kWorkPerTurn + 10000;  // one move of the scene past it
+  struct Case {
+    const char* shape;
+    bool inWait;
+  };
+  for (auto c : {Case{"a tap moving the scene 1,980 times", false}, Case{"the moves in a wait that restarts", true}}) {
+    SCOPED_TRACE(c.shape);
+    Placed p(testing_support::sceneMover(1990, 1980, c.inWait));
+    ASSERT_TRUE(p.module);
+    LogCapture log;
+    const uint64_t before = p.objects();
+    if (c.inWait)
+      p.w.runtime.scheduler.advanceMs(20);  // used to never finish: each of up to 256 waits ran 1,980 moves
+    else
+      click(*p.w.runtime.stage, 20, 20);
+    EXPECT_LT(p.objects() - before, kBound);
+    EXPECT_TRUE(p.module->stopped());
+    EXPECT_TRUE(log.has("stopped: more than"));
+
+    // Stopped for good: the next tap and the next waits cost nothing.
+    const uint64_t after = p.objects();
+    click(*p.w.runtime.stage, 20, 20);
+    p.w.runtime.scheduler.advanceMs(1000);
+    EXPECT_EQ(p.objects(), after);
+    EXPECT_FALSE(p.module->isPlaying());
+    // The shell is still the shell: its pages and buttons answer.
+    p.w.shell->gotoAndStop("levelpage");
+    EXPECT_FALSE(p.module->onStage());
+    EXPECT_TRUE(p.w.shell->frameOf("addlevel"));
+  }
+}
+
+TEST(LevelModule, TapsMovingAFullSceneAFewFramesRunUntouched) {
+  Placed p(testing_support::sceneMover(1990, 12, false));  // six times in and out: about 24,000 objects a tap
+  ASSERT_TRUE(p.module);
+  LogCapture log;
+  for (int tap = 0; tap < 20; ++tap) {
+    const uint64_t before = p.objects();
+    click(*p.w.runtime.stage, 20, 20);
+    EXPECT_GE(p.objects() - before, 12u * 1990);  // every move was made
+  }
+  EXPECT_FALSE(p.module->stopped());
+  EXPECT_FALSE(log.has("stopped"));
 }
 
 TEST(LevelModule, WaitsThatStartMoreWaitsAreCapped) {
@@ -206,7 +269,16 @@ TEST(LevelModule, RefusesABadModuleAsAWhole) {
       {"unknown instance", [](json& d) { steps(d, R"([{"show": "key"}])"); }, "unknown instance \"key\""},
       {"path into a text field", [](json& d) { steps(d, R"([{"show": "hint.x"}])"); }, "holds no instances"},
       {"path into the shell", [](json& d) { steps(d, R"([{"hide": "cont_mc"}])"); }, "unknown instance"},
-      {"frame past the end", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 3}])"); }, "outside 1..2"},
+      {"frame past the end", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 3}])"); }, "/0/frame"},
+      {"frame wrapping to 2", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 4294967298}])"); },
+       "/scripts/1/0/frame: expected a whole frame number in 1..2"},
+      {"frame below 0", [](json& d) { steps(d, R"([{"gotoAndPlay": "door", "frame": -1}])"); }, "/0/frame"},
+      {"frame not whole", [](json& d) { steps(d, R"([{"gotoAndStop": "door", "frame": 1.5}])"); }, "/0/frame"},
+      {"wait past 2^64 ms", [](json& d) { steps(d, R"([{"wait": 18446744073709551617}])"); }, "/0/wait"},
+      {"class frames wrapping to 1", [](json& d) { d["classes"]["m_door"]["frames"] = 4294967297u; },
+       "/classes/m_door/frames: expected a whole number"},
+      {"x past any stage", [](json& d) { d["classes"]["m_room"]["children"][0]["x"] = 1e300; },
+       "/classes/m_room/children/0/x: expected a number"},
       {"unknown label", [](json& d) { steps(d, R"([{"gotoAndPlay": "door", "frame": "shut"}])"); },
        "unknown label"},
       {"frames of a text field", [](json& d) { steps(d, R"([{"gotoAndStop": "hint", "frame": 1}])"); },
@@ -250,6 +322,15 @@ TEST(LevelModule, RefusesBytesThatAreNoModuleDocument) {
     EXPECT_FALSE(modules::LevelModuleLoader().load(bytesOf(bytes), &error));
     EXPECT_FALSE(error.empty());
   }
+}
+
+TEST(LevelModule, ANumberNoDoubleHoldsIsRefusedAtItsPlace) {
+  ShellWorld w;
+  LogCapture log;
+  std::string error;
+  const std::string doc = R"({"format": 1, "root": "a", "classes": {"a": {"children": [{"name": "b"}, {"x": 1e400}]}}})";
+  EXPECT_FALSE(modules::LevelModuleLoader().load(bytesOf(doc), &error));
+  EXPECT_EQ(error.rfind("/classes/a/children/1/x: not valid JSON", 0), 0u) << error;
 }
 
 // Documents at and just past each bound.

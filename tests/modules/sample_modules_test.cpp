@@ -2,6 +2,7 @@
 // stand-in shell like a player: take the key, open the door, leave the room.
 #include <gtest/gtest.h>
 
+#include "shell/modules/module_clip.h"
 #include "shell/modules/module_loader.h"
 #include "tests/modules/fake_shell.h"
 #include "tests/modules/level_files.h"
@@ -51,6 +52,7 @@ TEST_P(PublishedModule, PlaysToItsEnd) {
   EXPECT_FALSE(w.shell->child("options")->visible);
   w.runtime.scheduler.advanceMs(200);
   EXPECT_EQ(w.shell->currentLabel(), "levelpage");
+  EXPECT_FALSE(std::dynamic_pointer_cast<modules::ModuleClip>(module)->stopped());  // well inside its work per turn
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels10To19, PublishedModule, ::testing::Range(10, 20));

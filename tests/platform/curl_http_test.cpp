@@ -93,6 +93,55 @@ TEST_F(CurlHttpTest, EveryFaultEndsAsAFailureWithinItsBound) {
   }
 }
 
+// A trickling server and a redirect that leaves the address's scheme, host or
+// port each end as a failure, well before the total time.
+TEST_F(CurlHttpTest, ATrickleAndARedirectElsewhereFailFast) {
+  CurlHttp::Limits limits = shortLimits();
+  limits.total = 60s;
+  limits.lowSpeedPeriod = 1s;  // the floor stays at its 1000 bytes a second
+  http = std::make_unique<CurlHttp>(limits);
+  LocalServer other;
+  other.serve("/games/halvisto/level10", "elsewhere");
+  server.serveTrickle("/trickle", 10, 100);  // 100 bytes a second
+  server.serveRedirect("/to-other-host", "http://localhost:" + std::to_string(server.port()) + "/here");
+  server.serveRedirect("/to-other-port", other.url("/games/halvisto/level10"));
+  server.serveRedirect("/to-https", "https://127.0.0.1:" + std::to_string(server.port()) + "/here");
+  server.serveRedirect("/to-file", "file:///etc/hostname");
+  server.serveRedirect("/loop", "/loop");
+  server.serve("/here", "here");
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"trickling body", "/trickle", "too slow"},
+      {"redirect to another host", "/to-other-host", "redirect to http://localhost:"},
+      {"redirect to another port", "/to-other-port", "refused"},
+      {"redirect to another scheme", "/to-https", "redirect to https://127.0.0.1:"},
+      {"redirect to a file", "/to-file", "refused"},
+      {"redirects without end", "/loop", "more than 3 redirects"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto start = std::chrono::steady_clock::now();
+    auto got = fetch(server.url(c.path), 10s);
+    ASSERT_TRUE(got) << "no answer within 10 s";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 4s);
+    EXPECT_FALSE(got->ok);
+    EXPECT_NE(got->error.find(c.says), std::string::npos) << got->error;
+  }
+  EXPECT_EQ(server.requests("/here"), 0);  // nothing was asked of where the redirects pointed
+  EXPECT_EQ(other.requests("/games/halvisto/level10"), 0);
+
+  // On the same scheme, host and port a redirect is followed.
+  server.serveRedirect("/moved", "/here");
+  auto moved = fetch(server.url("/moved"));
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(moved->ok) << moved->error;
+  EXPECT_EQ(std::string(moved->body.begin(), moved->body.end()), "here");
+}
+
 TEST_F(CurlHttpTest, TheSizeCapHoldsAtItsLimit) {
   CurlHttp::Limits small = shortLimits();
   small.maxBytes = 1000;

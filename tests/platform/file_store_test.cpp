@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -75,7 +80,7 @@ struct BadFile {
   const char* bytes;
 };
 
-TEST(FileStore, UnreadableFilesAreKeptAsideAndTheStoreStartsEmpty) {
+TEST(FileStore, GarbledFilesAreKeptAsideAndTheStoreStartsEmpty) {
   const BadFile cases[] = {
       {"empty", ""},
       {"truncated", R"({"selectCnt": 20, "gameScore1": 12)"},
@@ -116,6 +121,202 @@ TEST(FileStore, TwoBadFilesInOneSecondAreBothKept) {
     store.open("Wendrel");
   }
   EXPECT_EQ(dir.filesStartingWith("Wendrel.json.bad-").size(), 2u);
+}
+
+// Every descriptor in use: the soft limit lowered to what is open, then the rest filled.
+class DescriptorsUsedUp {
+ public:
+  bool start() {
+    if (getrlimit(RLIMIT_NOFILE, &old_) != 0) return false;
+    lowered_ = true;
+    rlimit low = old_;
+    low.rlim_cur = std::min<rlim_t>(old_.rlim_cur, 64);
+    if (setrlimit(RLIMIT_NOFILE, &low) != 0) return false;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) fds_.push_back(fd);
+    return errno == EMFILE;
+  }
+  void lift() {
+    for (int fd : fds_) ::close(fd);
+    fds_.clear();
+    if (lowered_) setrlimit(RLIMIT_NOFILE, &old_);
+    lowered_ = false;
+  }
+  ~DescriptorsUsedUp() { lift(); }
+
+ private:
+  rlimit old_{};
+  bool lowered_ = false;
+  std::vector<int> fds_;
+};
+
+// The file's read permission taken away. Root reads whatever the bits say, so
+// as root the store's reads run as "nobody" meanwhile, in a folder anyone may
+// write: as a player's own account would, with the file's bits against it.
+class NoPermission {
+ public:
+  bool start(const TempFolder& dir, std::string& skip) {
+    std::filesystem::permissions(dir.file("Wendrel.json"), std::filesystem::perms::none);
+    if (geteuid() != 0) return true;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    if (seteuid(65534) != 0) {
+      skip = "running as root and cannot act as another user (seteuid: " + std::string(std::strerror(errno)) +
+             "), so no permission bit stops a read here";
+      return false;
+    }
+    dropped_ = true;
+    return true;
+  }
+  void lift(const TempFolder& dir) {
+    if (dropped_ && seteuid(0) == 0) dropped_ = false;
+    std::filesystem::permissions(dir.file("Wendrel.json"), std::filesystem::perms::owner_read |
+                                                               std::filesystem::perms::owner_write);
+  }
+  ~NoPermission() {
+    if (dropped_) (void)seteuid(0);
+  }
+
+ private:
+  bool dropped_ = false;
+};
+
+struct ReadCase {
+  const char* what;
+  const char* onDisk;  // the file before the run; null for none
+  // Makes the fault after the file is in place; none for faults that are the file itself.
+  std::function<bool(const TempFolder&, std::string& skip)> start;
+  std::function<void(const TempFolder&)> lift;
+  bool keptAside;       // the file is moved aside at open
+  bool firstWriteLands; // the write while the fault holds reaches the disk
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.what; }
+
+class ReadFailure : public ::testing::TestWithParam<ReadCase> {};
+
+constexpr const char* kGoodProgress = R"({"selectCnt": 19, "timeCount1": 75, "gameScore1": 66666})";
+
+// What is on disk after a write, while the fault holds and once it is lifted:
+// good progress that could not be read is never replaced, and is merged with
+// this run's values once it reads.
+TEST_P(ReadFailure, GoodProgressThatCannotBeReadIsNeverReplaced) {
+  const ReadCase& c = GetParam();
+  TempFolder dir;
+  if (c.onDisk) dir.write("Wendrel.json", c.onDisk);
+  LogCapture log;
+  std::string skip;
+  if (c.start && !c.start(dir, skip)) {
+    if (c.lift) c.lift(dir);
+    GTEST_SKIP() << skip;
+  }
+  FileStore store(dir.path());
+  store.open("Wendrel");
+  EXPECT_FALSE(store.get("timeCount1"));  // the run starts on its own values
+  store.set("timeCount2", 30);
+  const bool firstWrite = store.flush();
+  if (c.lift) c.lift(dir);
+  EXPECT_EQ(firstWrite, c.firstWriteLands);
+  EXPECT_EQ(dir.filesStartingWith("Wendrel.json.bad-").size(), c.keptAside ? 1u : 0u);
+  if (!c.firstWriteLands) {
+    EXPECT_TRUE(log.has("cannot be read"));
+    EXPECT_TRUE(log.has("nothing written over it"));
+    if (c.onDisk) {
+      EXPECT_EQ(dir.read("Wendrel.json"), c.onDisk);  // byte for byte
+    }
+  }
+
+  store.set("gameScore2", 100);
+  ASSERT_TRUE(store.flush());
+  auto onDisk = nlohmann::json::parse(dir.read("Wendrel.json"));
+  EXPECT_EQ(onDisk["timeCount2"], 30);
+  EXPECT_EQ(onDisk["gameScore2"], 100);
+  const bool goodProgress = c.onDisk == kGoodProgress;
+  EXPECT_EQ(onDisk.contains("timeCount1"), goodProgress) << onDisk.dump();
+  if (goodProgress) {
+    EXPECT_EQ(onDisk["timeCount1"], 75);
+    EXPECT_EQ(store.get("gameScore1"), 66666);  // the run now has the stored values too
+    EXPECT_TRUE(log.has("can be read again"));
+  }
+  EXPECT_EQ(dir.filesStartingWith("Wendrel.json.tmp").size(), 0u);
+}
+
+DescriptorsUsedUp descriptors;
+NoPermission permission;
+
+INSTANTIATE_TEST_SUITE_P(
+    FileStore, ReadFailure,
+    ::testing::Values(
+        ReadCase{.what = "no permission, then permission back",
+                 .onDisk = kGoodProgress,
+                 .start = [](const TempFolder& d, std::string& skip) { return permission.start(d, skip); },
+                 .lift = [](const TempFolder& d) { permission.lift(d); },
+                 .keptAside = false,
+                 .firstWriteLands = false},
+        ReadCase{.what = "every descriptor in use, then freed",
+                 .onDisk = kGoodProgress,
+                 .start = [](const TempFolder&, std::string& skip) {
+#if defined(__SANITIZE_ADDRESS__)
+                   // The sanitizers check each object through a pipe of their own, which needs
+                   // descriptors too; the plain build runs this row.
+                   skip = "under the sanitizers no descriptor can be left unused for their own checks";
+                   return false;
+#else
+                   skip = "the descriptor limit cannot be lowered here";
+                   return descriptors.start();
+#endif
+                 },
+                 .lift = [](const TempFolder&) { descriptors.lift(); },
+                 .keptAside = false,
+                 .firstWriteLands = false},
+        ReadCase{.what = "a folder where the file should be, then gone",
+                 .onDisk = nullptr,
+                 .start = [](const TempFolder& d, std::string&) {
+                   return std::filesystem::create_directory(d.file("Wendrel.json"));
+                 },
+                 .lift = [](const TempFolder& d) { std::filesystem::remove(d.file("Wendrel.json")); },
+                 .keptAside = false,
+                 .firstWriteLands = false},
+        ReadCase{.what = "garbled", .onDisk = "{\"selectCnt\": 19, \"time", .start = {}, .lift = {},
+                 .keptAside = true, .firstWriteLands = true},
+        ReadCase{.what = "missing", .onDisk = nullptr, .start = {}, .lift = {}, .keptAside = false,
+                 .firstWriteLands = true}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) {
+      std::string name;
+      for (const char* p = info.param.what; *p && *p != ','; ++p) name += std::isalnum(*p) ? *p : '_';
+      return name;
+    });
+
+TEST(FileStore, AStoreThatIsALinkIsWrittenThroughToItsTarget) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.file("saves"));
+  dir.write("saves/progress.json", kGoodProgress);
+  std::filesystem::create_symlink("saves/progress.json", dir.file("Wendrel.json"));
+  {
+    FileStore store(dir.path());
+    store.open("Wendrel");
+    EXPECT_EQ(store.get("timeCount1"), 75);
+    store.set("timeCount2", 30);
+    ASSERT_TRUE(store.flush());
+  }
+  ASSERT_TRUE(std::filesystem::is_symlink(dir.file("Wendrel.json")));
+  EXPECT_EQ(std::filesystem::read_symlink(dir.file("Wendrel.json")), "saves/progress.json");
+  auto onDisk = nlohmann::json::parse(dir.read("saves/progress.json"));
+  EXPECT_EQ(onDisk["timeCount1"], 75);
+  EXPECT_EQ(onDisk["timeCount2"], 30);
+  EXPECT_EQ(dir.filesStartingWith("Wendrel.json").size(), 1u);  // the link, and no temporary beside it
+  EXPECT_FALSE(dir.exists("saves/progress.json.tmp"));
+
+  // A garbled target is kept aside beside itself; the link points at the new progress.
+  dir.write("saves/progress.json", "{");
+  FileStore store(dir.path());
+  store.open("Wendrel");
+  store.set("timeCount3", 5);
+  ASSERT_TRUE(store.flush());
+  ASSERT_TRUE(std::filesystem::is_symlink(dir.file("Wendrel.json")));
+  EXPECT_EQ(nlohmann::json::parse(dir.read("Wendrel.json"))["timeCount3"], 5);
+  int aside = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.file("saves")))
+    aside += e.path().filename().string().rfind("progress.json.bad-", 0) == 0;
+  EXPECT_EQ(aside, 1);
 }
 
 // Opens a store with the old progress, then, in a child process, writes far

@@ -1,6 +1,7 @@
 // Level servers for tests, all on 127.0.0.1 and started inside the test:
 //  - LocalServer: answers GETs from a table of path -> status and body, counts
-//    the requests, and can stream a body that never ends;
+//    the requests, and can stream a body that never ends, trickle one, or
+//    redirect;
 //  - SilentPort: takes connections and never answers;
 //  - closedPort(): a port where nothing listens.
 #pragma once
@@ -37,12 +38,22 @@ class LocalServer {
   // `delayMs` holds the answer back, as a slow server would.
   void serve(const std::string& path, std::string body, int status = 200, int delayMs = 0) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = Route{status, std::move(body), false, delayMs};
+    routes_[path] = Route{status, std::move(body), false, delayMs, 0, 0, ""};
   }
   // A body sent in chunks until the client hangs up.
   void serveEndless(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
-    routes_[path] = Route{200, "", true, 0};
+    routes_[path] = Route{200, "", true, 0, 0, 0, ""};
+  }
+  // A body sent `bytes` at a time, one send every `everyMs`, until the client hangs up.
+  void serveTrickle(const std::string& path, int bytes, int everyMs) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[path] = Route{200, "", false, 0, bytes, everyMs, ""};
+  }
+  // A redirect (302) to `location`.
+  void serveRedirect(const std::string& path, std::string location) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    routes_[path] = Route{302, "", false, 0, 0, 0, std::move(location)};
   }
   int requests(const std::string& path) const {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -59,9 +70,12 @@ class LocalServer {
     std::string body;
     bool endless = false;
     int delayMs = 0;
+    int trickleBytes = 0;  // a trickle: this many bytes every trickleMs
+    int trickleMs = 0;
+    std::string location;  // a redirect
   };
   void answer(const httplib::Request& req, httplib::Response& res) {
-    Route route{404, "not here", false, 0};
+    Route route{404, "not here", false, 0, 0, 0, ""};
     {
       std::lock_guard<std::mutex> lock(mutex_);
       ++counts_[req.path];
@@ -70,6 +84,19 @@ class LocalServer {
     }
     if (route.delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(route.delayMs));
     res.status = route.status;
+    if (!route.location.empty()) {
+      res.set_redirect(route.location, route.status);
+      return;
+    }
+    if (route.trickleBytes) {
+      res.set_chunked_content_provider("application/octet-stream", [route](size_t sent, httplib::DataSink& sink) {
+        if (sent > (1u << 20)) return false;  // never reached: the client hangs up first
+        std::this_thread::sleep_for(std::chrono::milliseconds(route.trickleMs));
+        const std::string chunk(static_cast<std::size_t>(route.trickleBytes), 'x');
+        return sink.write(chunk.data(), chunk.size());
+      });
+      return;
+    }
     if (!route.endless) {
       res.set_content(route.body, "application/octet-stream");
       return;

@@ -13,16 +13,16 @@ TEST(Layout, ABadFileIsRefusedWithTheFileAndThePlace) {
     const char* message;
   };
   const Case cases[] = {
-      {R"({"classes": {"A": {"frames": 2,}}})", "rooms.json: byte "},
+      {R"({"classes": {"A": {"frames": 2,}}})", "rooms.json: /classes/A/frames: not valid JSON at byte "},
       {R"({"clases": {}})", "rooms.json: /: expected {\"classes\": {...}}"},
       {R"({"classes": {"A": {"frame": 2}}})", "rooms.json: /classes/A: unknown key \"frame\""},
-      {R"({"classes": {"A": {"frames": 0}}})", "rooms.json: /classes/A/frames: expected 1 to 10000 frames"},
-      {R"({"classes": {"A": {"frames": 2, "labels": {"x": 3}}}})", "rooms.json: /classes/A/labels/x: frame outside"},
+      {R"({"classes": {"A": {"frames": 0}}})", "rooms.json: /classes/A/frames: expected a whole number from 1 to 10000"},
+      {R"({"classes": {"A": {"frames": 2, "labels": {"x": 3}}}})", "rooms.json: /classes/A/labels/x: expected a whole number from 1 to 2"},
       {R"({"classes": {"A": {"frames": 2, "children": [{}, {"span": [2, 3]}]}}})",
-       "rooms.json: /classes/A/children/1/span: frames 2..3 outside 1..2"},
+       "rooms.json: /classes/A/children/1/span/1: expected a whole number from 2 to 2"},
       {R"({"classes": {"A": {"children": [{"nme": "x"}]}}})", "rooms.json: /classes/A/children/0: unknown key \"nme\""},
       {R"({"classes": {"A": {"children": [{"x": "1"}]}}})", "rooms.json: /classes/A/children/0/x: expected a number"},
-      {R"({"classes": {"A": {"bounds": [0, 0, -1, 5]}}})", "rooms.json: /classes/A/bounds: negative size"},
+      {R"({"classes": {"A": {"bounds": [0, 0, -1, 5]}}})", "rooms.json: /classes/A/bounds/2: expected a number from 0 to 1e+06"},
       {R"({"classes": {"A": {"look": {"fill": "red"}}}})", "rooms.json: /classes/A/look/fill: expected a colour"},
       {R"({"classes": {"A": {"look": {"fills": {"2": "#12"}}}}})", "rooms.json: /classes/A/look/fills/2: expected a colour"},
       {R"({"classes": {"A": {"children": [{"class": "B", "text": ""}]}}})",
@@ -37,6 +37,67 @@ TEST(Layout, ABadFileIsRefusedWithTheFileAndThePlace) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// Each number field with a value just past what it may hold: none is narrowed
+// or wrapped into range ("frames": 4294967297 would read as 1), each is refused
+// with its file and place. `@` in the template stands for the value.
+TEST(Layout, ANumberPastItsRangeIsRefusedNeverWrapped) {
+  struct Case {
+    const char* field;
+    const char* doc;
+    const char* value;
+    const char* at;
+  };
+  const char* kPlaced = R"({"classes": {"A": {"frames": 3, "children": [{"name": "a"}, @]}}})";
+  const Case cases[] = {
+      {"frames wrapping to 1", R"({"classes": {"A": {"frames": @}}})", "4294967297", "/classes/A/frames"},
+      {"frames as a count below 0", R"({"classes": {"A": {"frames": @}}})", "-1", "/classes/A/frames"},
+      {"frames past 2^64", R"({"classes": {"A": {"frames": @}}})", "18446744073709551617", "/classes/A/frames"},
+      {"frames not whole", R"({"classes": {"A": {"frames": @}}})", "2.5", "/classes/A/frames"},
+      {"label wrapping to 2", R"({"classes": {"A": {"frames": 3, "labels": {"x": @}}}})", "4294967298",
+       "/classes/A/labels/x"},
+      {"label not whole", R"({"classes": {"A": {"frames": 3, "labels": {"x": @}}}})", "1.5", "/classes/A/labels/x"},
+      {"span wrapping to 1", kPlaced, R"({"span": 4294967297})", "/classes/A/children/1/span"},
+      {"span start wrapping to 1", kPlaced, R"({"span": [4294967297, 2]})", "/classes/A/children/1/span/0"},
+      {"span end wrapping to 3", kPlaced, R"({"span": [1, 4294967299]})", "/classes/A/children/1/span/1"},
+      {"start wrapping to 2", kPlaced, R"({"start": 4294967298})", "/classes/A/children/1/start"},
+      {"start below 1", kPlaced, R"({"start": -1})", "/classes/A/children/1/start"},
+      {"x overflowing a double", kPlaced, R"({"x": 1e400})", "/classes/A/children/1/x"},
+      {"y far off any stage", kPlaced, R"({"y": -1e300})", "/classes/A/children/1/y"},
+      {"scale overflowing", kPlaced, R"({"scaleX": 1e400})", "/classes/A/children/1/scaleX"},
+      {"scale past its range", kPlaced, R"({"scaleY": 1e200})", "/classes/A/children/1/scaleY"},
+      {"rotation past its range", kPlaced, R"({"rotation": 1e300})", "/classes/A/children/1/rotation"},
+      {"alpha above 1", kPlaced, R"({"alpha": 1.5})", "/classes/A/children/1/alpha"},
+      {"alpha below 0", kPlaced, R"({"alpha": -0.01})", "/classes/A/children/1/alpha"},
+      {"bounds overflowing", kPlaced, R"({"bounds": [0, 0, 1e400, 5]})", "/classes/A/children/1/bounds/2"},
+      {"class bounds far off", R"({"classes": {"A": {"bounds": [@, 0, 5, 5]}}})", "1e300", "/classes/A/bounds/0"},
+      {"caption frame wrapping", R"({"classes": {"A": {"look": {"captions": {"@": "x"}}}}})", "4294967297",
+       "/classes/A/look/captions/4294967297"},
+      {"fill frame with a tail", R"({"classes": {"A": {"look": {"fills": {"@": "#112233"}}}}})", "3abc",
+       "/classes/A/look/fills/3abc"},
+      {"caption frame 0", R"({"classes": {"A": {"look": {"captions": {"@": "x"}}}}})", "0",
+       "/classes/A/look/captions/0"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    std::string doc = c.doc;
+    doc.replace(doc.find('@'), 1, c.value);
+    rt::Layout layout;
+    try {
+      layout.loadText(doc, "rooms.json");
+      ADD_FAILURE() << "accepted: " << doc;
+    } catch (const rt::LayoutError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("rooms.json: " + std::string(c.at) + ": ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(layout.size(), 0u);  // the whole file is refused
+  }
+  // The edges themselves still load.
+  rt::Layout edges;
+  edges.loadText(R"({"classes": {"A": {"frames": 10000, "labels": {"last": 10000}, "children": [
+      {"span": [1, 10000], "start": 1, "x": -1e6, "y": 1e6, "alpha": 0, "scaleX": -1e4}]}}})",
+                 "rooms.json");
+  EXPECT_EQ(edges.find("A")->labels.at("last"), 10000);
 }
 
 TEST(Layout, UnknownClassesAndStartFramesAreFoundAfterLoading) {

@@ -69,6 +69,41 @@ TEST(FrameMove, SpanningInstancesSurviveAndOthersAreRebuiltOnFrameOne) {
   EXPECT_EQ(names(), "a s ");
 }
 
+// Entering children stand right after the last child of an earlier placement,
+// above what code added there; a clip restacked by code keeps the same rule.
+TEST(FrameMove, EnteringChildrenStandAfterTheirEarlierPlacements) {
+  struct Case {
+    const char* what;
+    std::function<void(rt::Clip& stack, const std::shared_ptr<rt::DisplayObject>& added)> before;
+    const char* onFrame2;
+  };
+  const Case cases[] = {
+      {"added on top", [](rt::Clip& c, auto& x) { c.addChild(x); }, "e0 b0 e1 b1 e2 x "},
+      {"added at the bottom", [](rt::Clip& c, auto& x) { c.addChildAt(x, 0); }, "e0 x b0 e1 b1 e2 "},
+      {"added between", [](rt::Clip& c, auto& x) { c.addChildAt(x, 1); }, "e0 b0 e1 x b1 e2 "},
+      {"a timeline child restacked on top",
+       [](rt::Clip& c, auto& x) {
+         c.addChild(x);
+         c.addChild(c.child("b0"));
+       },
+       "e0 b1 x b0 e1 e2 "},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w(R"({"classes": {"Stack": {"frames": 2, "children": [
+      {"name": "e0", "span": 2}, {"name": "b0"}, {"name": "e1", "span": 2}, {"name": "b1"}, {"name": "e2", "span": 2}
+    ]}}})");
+    auto stack = w.place("Stack");
+    auto x = std::make_shared<rt::Clip>();
+    x->name = "x";
+    c.before(*stack, x);
+    stack->gotoAndStop(2);
+    std::string names;
+    for (auto& k : stack->children()) names += k->name + " ";
+    EXPECT_EQ(names, c.onFrame2);
+  }
+}
+
 TEST(FrameMove, ScriptsRunParentFirstThenNewChildrenInPlacementOrder) {
   struct Case {
     const char* what;
