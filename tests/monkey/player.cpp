@@ -184,18 +184,26 @@ class Player {
 
   // --- events ---------------------------------------------------------------------------
 
-  // A raw up comes only after a raw down (see randomEvent), as a finger's does.
   enum Kind { Press, Click, Drag, DragTo, Down, Move, Back, Away, Wait, OptionsOpen, OptionsClose, LeaveMenu,
-              LeaveSelect, kKinds };
+              LeaveSelect };
 
+  // How often each event comes, out of the sum. A raw up comes only after a
+  // raw down (see randomEvent), as a finger's does.
   Kind pick() {
-    static constexpr int weights[kKinds] = {30, 20, 5, 4, 5, 3, 2, 2, 14, 3, 6, 1, 1};
+    struct Weighted {
+      Kind kind;
+      int weight;
+    };
+    static constexpr Weighted kEvents[] = {
+        {Press, 30}, {Click, 20}, {Drag, 5},        {DragTo, 4},    {Down, 5},        {Move, 3},  {Back, 2},
+        {Away, 2},   {Wait, 14},  {OptionsOpen, 3}, {OptionsClose, 6}, {LeaveMenu, 1}, {LeaveSelect, 1},
+    };
     int total = 0;
-    for (int w : weights) total += w;
+    for (const Weighted& e : kEvents) total += e.weight;
     int r = below(total);
-    for (int k = 0; k < kKinds; ++k) {
-      if (r < weights[k]) return static_cast<Kind>(k);
-      r -= weights[k];
+    for (const Weighted& e : kEvents) {
+      if (r < e.weight) return e.kind;
+      r -= e.weight;
     }
     return Wait;
   }
@@ -243,7 +251,6 @@ class Player {
         break;
       case LeaveMenu: leave("optionsPanel.menuBtn"); break;
       case LeaveSelect: leave("optionsPanel.levelSelectBtn"); break;
-      case kKinds: break;
     }
   }
 
@@ -259,10 +266,12 @@ class Player {
     line("click " + button);
   }
 
-  // Events that leave a walkthrough's next command something to act on.
+  // Events that leave a walkthrough's next command something to act on. With
+  // the walkthrough's finger still down (a press before its release), only
+  // time passes: a press of ours would be a second finger.
   void harmlessEvent() {
     ++result.events;
-    const int r = below(20);
+    const int r = h_.runtime().stage->pointerIsDown() ? below(12) : below(20);
     if (r < 8) {
       line("wait " + std::to_string(waitMs()));
     } else if (r < 12) {
@@ -295,20 +304,18 @@ class Player {
   std::string lastWhy_;  // what the last line that failed said
 };
 
-}  // namespace
-
-namespace {
 const std::vector<std::string>* inPlay = nullptr;
+
 }  // namespace
 
 const std::vector<std::string>* scriptInPlay() { return inPlay; }
 
 Result play(const Run& run, const ExtraCheck& extra) {
   harness::Harness h;
-  h.startGame();
   Player p(h, run, extra);
   inPlay = &p.result.script;
   try {
+    h.startGame();
     p.start();
     if (run.mode == Mode::Walk)
       p.walk();
