@@ -98,8 +98,6 @@ class Clip : public DisplayObject {
   void buildEntering(int frame, int oldFrame, std::vector<std::shared_ptr<DisplayObject>>* built);
   void insertTimelineChild(const std::shared_ptr<DisplayObject>& child);
   void insertTimelineChildren(const std::vector<std::shared_ptr<DisplayObject>>& entering);
-  void detach(DisplayObject& child);
-  void enteredStage();
 
   const ClipDef* def_ = nullptr;
   int current_ = 1;

@@ -17,9 +17,11 @@ class Registry {
   using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
   void add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
-  template <class T>
-  void add(const std::string& name) {
-    factories_[name] = [] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>()); };
+  // Builds a T from `args` (copied into the factory; pass std::cref(row) for a
+  // row that outlives the registry, such as a room's static table).
+  template <class T, class... Args>
+  void add(const std::string& name, Args... args) {
+    factories_[name] = [args...] { return std::static_pointer_cast<DisplayObject>(std::make_shared<T>(args...)); };
   }
   bool has(const std::string& name) const { return factories_.count(name) != 0; }
   // None when the name is unknown.

@@ -7,7 +7,7 @@
 
 namespace rooms {
 
-DialLock::DialLock(rt::Clip& owner, RowD row) : owner_(owner), row_(std::move(row)) {}
+DialLock::DialLock(rt::Clip& owner, DialRow row) : owner_(owner), row_(std::move(row)) {}
 
 DialLock::~DialLock() = default;
 
@@ -115,7 +115,7 @@ void DialLock::turn(int k) {
 }
 
 void DialLock::compare() {
-  const int D = row_.dials;
+  const int dials = row_.dials;
   switch (row_.mode) {
     case DialMode::Direct:
       if (onAnswer() && row_.gate()) solve();
@@ -127,9 +127,9 @@ void DialLock::compare() {
       if (onAnswer()) gateLater();
       break;
     case DialMode::CounterGatePerDial:
-      for (int k = 1; k <= D; ++k) {
+      for (int k = 1; k <= dials; ++k) {
         if (face(k) == answer(k) && row_.gate()) {
-          if (++count == D) {
+          if (++count == dials) {
             solve();
             return;
           }
@@ -139,9 +139,9 @@ void DialLock::compare() {
       }
       break;
     case DialMode::CounterGateAtFull:
-      for (int k = 1; k <= D; ++k) {
+      for (int k = 1; k <= dials; ++k) {
         if (face(k) == answer(k)) {
-          if (++count == D && row_.gate()) {
+          if (++count == dials && row_.gate()) {
             solve();
             return;
           }

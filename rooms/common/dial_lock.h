@@ -1,9 +1,9 @@
-// The dial lock (row D): D dials of F faces; a press turns one dial to its next
-// face, and after every press the lock compares the dials with its answer under
-// the compare mode. A solved lock stops taking presses, asks for an advert and
-// runs its follow-up after a delay. A lock class is a small clip that owns one
-// DialLock and forwards its own names (`buttonfunc`, `click_fun1`, `out1fun1`);
-// the locks of rooms 4 and 5 are owned by the room, with the dials in a scene clip.
+// The dial lock (its DialRow): a number of dials, each showing one of its faces;
+// a press turns one dial to its next face, and after every press the lock
+// compares the dials with its answer under the compare mode. A solved lock
+// stops taking presses, asks for an advert and runs its follow-up after a
+// delay. A lock of its own class is a rooms::LockClip (lock_clip.h); the locks
+// of rooms 4 and 5 are owned by the room, with the dials in a scene clip.
 #pragma once
 
 #include <functional>
@@ -29,7 +29,7 @@ enum class DialMode {
 
 enum class OnSolve { DisarmAll, CursorOnly, KeepArmed };
 
-struct RowD {
+struct DialRow {
   std::string holderPath{};  // clip holding the dials, below the owner ("": the owner)
   std::string dialPrefix = "z";
   int dials = 4;
@@ -53,12 +53,12 @@ struct RowD {
 
 class DialLock {
  public:
-  DialLock(rt::Clip& owner, RowD row);
+  DialLock(rt::Clip& owner, DialRow row);
   ~DialLock();
   DialLock(const DialLock&) = delete;
   DialLock& operator=(const DialLock&) = delete;
 
-  const RowD& row() const { return row_; }
+  const DialRow& row() const { return row_; }
 
   // Building: sets the arming timer (a negative delay arms nothing).
   void start();
@@ -92,7 +92,7 @@ class DialLock {
   void gateLater();
 
   rt::Clip& owner_;
-  RowD row_;
+  DialRow row_;
   bool armed_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -16,7 +16,7 @@ int intVar(const rt::DisplayObject& o, const std::string& name) { return static_
 
 }  // namespace
 
-InventoryStrip::InventoryStrip(rt::Clip& room, RowB row) : room_(room), row_(std::move(row)) {}
+InventoryStrip::InventoryStrip(rt::Clip& room, StripRow row) : room_(room), row_(std::move(row)) {}
 
 // --- access -------------------------------------------------------------------
 
@@ -65,23 +65,23 @@ std::vector<int> InventoryStrip::packed() const {
 }
 
 rt::Point InventoryStrip::home(int k) const {
-  if (k < 1 || k >= static_cast<int>(xpos.size())) return {0, 0};
-  return {xpos[k], ypos[k]};
+  if (k < 1 || k >= static_cast<int>(homeX.size())) return {0, 0};
+  return {homeX[k], homeY[k]};
 }
 
 // --- start ----------------------------------------------------------------------
 
 void InventoryStrip::recordHomes() {
-  xpos.assign(row_.slots + 1, 0);
-  ypos.assign(row_.slots + 1, 0);
+  homeX.assign(row_.slots + 1, 0);
+  homeY.assign(row_.slots + 1, 0);
   for (int k = 1; k <= row_.slots; ++k) {
     auto s = slot(k);
     if (!s) {
       rt::log("inventory: slot " + std::to_string(k) + " is missing; no home recorded");
       continue;
     }
-    xpos[k] = s->x;
-    ypos[k] = s->y;
+    homeX[k] = s->x;
+    homeY[k] = s->y;
     s->vars["free"] = 0;
     s->vars[row_.slotItemField] = 0;
   }
@@ -199,27 +199,26 @@ void InventoryStrip::compact() {
 }
 
 void InventoryStrip::nextRules(int) {
-  const int page = scount1;
   const double off = row_.offAlpha;
-  if (slotTaken(6) && !inVar[1]) inVar[1] = false, setNext(false, off);
-  if (slotTaken(row_.F) && page == 0 && !inVar[1]) inVar[1] = true, setNext(true, 0);
-  if (slotTaken(11) && page == 1 && !inVar[2]) inVar[2] = true, setNext(true, 0);
-  if (slotTaken(16) && page == 2 && !inVar[3]) inVar[3] = true, setNext(true, 0);
-  if (!slotTaken(6) && page == 0 && inVar[1]) inVar[1] = false, setNext(false, off);
-  if (!slotTaken(11) && page == 1 && inVar[2]) inVar[2] = false, setNext(false, off);
-  if (!slotTaken(16) && page == 2 && inVar[3]) inVar[3] = false, setNext(false, off);
+  if (slotTaken(6) && !pageFilled[1]) pageFilled[1] = false, setNext(false, off);
+  if (slotTaken(row_.ruleSlot) && page == 0 && !pageFilled[1]) pageFilled[1] = true, setNext(true, 0);
+  if (slotTaken(11) && page == 1 && !pageFilled[2]) pageFilled[2] = true, setNext(true, 0);
+  if (slotTaken(16) && page == 2 && !pageFilled[3]) pageFilled[3] = true, setNext(true, 0);
+  if (!slotTaken(6) && page == 0 && pageFilled[1]) pageFilled[1] = false, setNext(false, off);
+  if (!slotTaken(11) && page == 1 && pageFilled[2]) pageFilled[2] = false, setNext(false, off);
+  if (!slotTaken(16) && page == 2 && pageFilled[3]) pageFilled[3] = false, setNext(false, off);
 }
 
 void InventoryStrip::checkout() {
-  if (!row_.checkoutC) return;
+  if (!row_.checkoutSlot) return;
   const double off = row_.offAlpha;
-  if (!slotTaken(6) && !inVar[1]) inVar[1] = false, setNext(false, off);
-  if (slotTaken(*row_.checkoutC)) inVar[1] = true, setNext(true, 0);
-  if (slotTaken(11)) inVar[2] = true, setNext(true, 0);
-  if (slotTaken(16)) inVar[3] = true, setNext(true, 0);
-  if (!slotTaken(6) && inVar[1]) inVar[1] = false, setNext(false, off);
-  if (!slotTaken(11) && inVar[2]) inVar[2] = false, setNext(false, off);
-  if (!slotTaken(16) && inVar[3]) inVar[3] = false, setNext(false, off);
+  if (!slotTaken(6) && !pageFilled[1]) pageFilled[1] = false, setNext(false, off);
+  if (slotTaken(*row_.checkoutSlot)) pageFilled[1] = true, setNext(true, 0);
+  if (slotTaken(11)) pageFilled[2] = true, setNext(true, 0);
+  if (slotTaken(16)) pageFilled[3] = true, setNext(true, 0);
+  if (!slotTaken(6) && pageFilled[1]) pageFilled[1] = false, setNext(false, off);
+  if (!slotTaken(11) && pageFilled[2]) pageFilled[2] = false, setNext(false, off);
+  if (!slotTaken(16) && pageFilled[3]) pageFilled[3] = false, setNext(false, off);
 }
 
 // --- pager ------------------------------------------------------------------------------------
@@ -239,18 +238,18 @@ void InventoryStrip::forward() {
     return;
   }
   const PagerRow& pg = *row_.pager;
-  if (scount1 < pg.limit) {
+  if (page < pg.lastPage) {
     if (pg.checkout == Checkout::BeforeRaise) checkout();
-    ++scount1;
+    ++page;
     if (pg.checkout == Checkout::AfterRaise) checkout();
   } else if (pg.checkoutAtLimit) {
     checkout();
   }
-  const int p = scount1;
-  scount2 = 5 * p;
+  const int p = page;
+  shift = 5 * p;
   auto flagOn = [&](int page) {
-    const int f = page < static_cast<int>(pg.pageFlags.size()) ? pg.pageFlags[page] : 0;
-    return f > 0 && f < static_cast<int>(inVar.size()) && inVar[f];
+    const int f = page < static_cast<int>(pg.forwardReads.size()) ? pg.forwardReads[page] : 0;
+    return f > 0 && f < static_cast<int>(pageFilled.size()) && pageFilled[f];
   };
   if (pg.forwardLooks) {
     pg.forwardLooks(p);
@@ -258,7 +257,7 @@ void InventoryStrip::forward() {
     setPrev(true, 0);
     setNext(flagOn(p), p == 1 ? row_.offAlpha : row_.offAlphaDeep);
   }
-  for (int k = 1; k <= pg.forwardSlots; ++k) placeSlot(k, k <= scount2 ? pg.parking : home(k - scount2));
+  for (int k = 1; k <= pg.forwardSlots; ++k) placeSlot(k, k <= shift ? pg.parking : home(k - shift));
 }
 
 void InventoryStrip::back() {
@@ -267,19 +266,19 @@ void InventoryStrip::back() {
     return;
   }
   const PagerRow& pg = *row_.pager;
-  const int p = scount1;
+  const int p = page;
   if (p == 0) return;  // its cover normally takes the press
   if (pg.checkout != Checkout::None) checkout();
-  scount2 = 5 * (p - 1) + 1;
-  scount3 = 5 * (p - 1);
+  shift = 5 * (p - 1) + 1;
+  backShift = 5 * (p - 1);
   if (pg.backLooks) {
     pg.backLooks(p);
   } else if (pg.looks == PagerLooks::Family && p >= 1 && p <= 3) {
     setPrev(p > 1, row_.offAlpha);
-    setNext(inVar[p], row_.offAlpha);
+    setNext(pageFilled[p], row_.offAlpha);
   }
-  for (int k = pg.backFrom; k >= scount2; --k) placeSlot(k, home(k - scount3));
-  --scount1;
+  for (int k = pg.backFrom; k >= shift; --k) placeSlot(k, home(k - backShift));
+  --page;
 }
 
 // --- release -------------------------------------------------------------------------------------
@@ -309,7 +308,12 @@ void InventoryStrip::release(int K, bool compactAfter) {
   if (compactAfter) compact();
 }
 
-void InventoryStrip::hideOnly(int K) {
+bool InventoryStrip::taken(int K) const {
+  const bool* f = K >= 0 && K < static_cast<int>(row_.taken.size()) ? row_.taken[static_cast<std::size_t>(K)] : nullptr;
+  return f && *f;
+}
+
+void InventoryStrip::lend(int K) {
   if (auto it = item(K)) it->visible = false;
 }
 

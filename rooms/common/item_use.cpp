@@ -7,14 +7,14 @@
 
 namespace rooms {
 
-ItemUse::ItemUse(rt::Clip& room, InventoryStrip& strip, RowC row) : room_(room), strip_(strip), row_(std::move(row)) {}
+ItemUse::ItemUse(rt::Clip& room, InventoryStrip& strip, UseRow row) : room_(room), strip_(strip), row_(std::move(row)) {}
 
 // --- start ----------------------------------------------------------------------
 
 void ItemUse::prepare() {
   clearLooks();
   if (auto b = room_.find(row_.backdrop)) b->visible = false;
-  dummy = nullptr;
+  selected = nullptr;
   armItems();
 }
 
@@ -50,9 +50,9 @@ void ItemUse::selectItem(int K) {
   }
   switch (row_.prevLook) {
     case PrevLook::ClearGlows:
-      if (dummy) {
+      if (selected) {
         clearLooks();
-        dummy = nullptr;
+        selected = nullptr;
       }
       clearLooks();
       break;
@@ -63,15 +63,15 @@ void ItemUse::selectItem(int K) {
         if (auto other = strip_.item(k)) other->alpha = 1;
       break;
     case PrevLook::KeepPrevWhite:
-      if (dummy) {
-        dummy->alpha = 1;
-        dummy->glow = row_.prevGlow;
+      if (selected) {
+        selected->alpha = 1;
+        selected->glow = row_.prevGlow;
       }
       break;
   }
   putLook(K);
-  dummy = it;
-  dummy->vars["id"] = K;
+  selected = it;
+  selected->vars["id"] = K;
   if (row_.afterSelect) row_.afterSelect(K);
   if (panelOf(K) && !panelIsOpen()) openPanel(K);
 }
@@ -91,9 +91,9 @@ void ItemUse::putLook(int K) {
 }
 
 int ItemUse::selectedId() const {
-  if (!dummy) return 0;
-  auto it = dummy->vars.find("id");
-  return it == dummy->vars.end() ? 0 : static_cast<int>(it->second);
+  if (!selected) return 0;
+  auto it = selected->vars.find("id");
+  return it == selected->vars.end() ? 0 : static_cast<int>(it->second);
 }
 
 void ItemUse::clearLooks() {
@@ -108,7 +108,7 @@ void ItemUse::clearLooks() {
 
 void ItemUse::deselect() {
   clearLooks();
-  dummy = nullptr;
+  selected = nullptr;
 }
 
 // --- use ----------------------------------------------------------------------------
@@ -125,7 +125,7 @@ void ItemUse::use(const rt::Event& e) {
 
 void ItemUse::useOn(int target) {
   if (row_.lastTarget) *row_.lastTarget = target;
-  if (!dummy) return;
+  if (!selected) return;
   const int K = selectedId();
   for (const UsePair& pair : row_.pairs) {
     const int last = pair.targetTo > 0 ? pair.targetTo : pair.target;
@@ -175,7 +175,7 @@ void ItemUse::openPanel(int K) {
   }
   showShellPart(room_, row_.ophide, true);
   if (auto b = room_.find(row_.backdrop)) b->visible = true;
-  if (row_.clearSelOnOpen) dummy = nullptr;  // the glow just put on stays until the close
+  if (row_.clearSelOnOpen) selected = nullptr;  // the glow just put on stays until the close
   setPanelOpen(true);
   if (auto it = strip_.item(K)) it->visible = false;
   panel->visible = true;
@@ -203,7 +203,7 @@ void ItemUse::closePanel(int K) {
     panel->visible = false;
   else
     rt::tweenTo(panel, def->outSec, rt::TweenVars{.x = def->closedAt.x, .y = def->closedAt.y});
-  if (row_.clearSelOnClose) dummy = nullptr;
+  if (row_.clearSelOnClose) selected = nullptr;
   if (auto b = room_.find(row_.backdrop)) b->visible = false;
   setPanelOpen(false);
   if (def->closeSteps) def->closeSteps();

@@ -1,6 +1,7 @@
 // Selecting items, using them on targets, one-shot releases and item panels
-// (row C). Works on the room's InventoryStrip. The room owns one ItemUse and
-// forwards its own names (`selectfn`, `hitfunction`, `stagefix`, `freefun1`).
+// (its UseRow). Works on the room's InventoryStrip. The room (rooms::Room) owns
+// one; its names are the row's keys (`selectfn`, `hitfunction`) or the room's
+// published methods (`stagefix`, `freefun1`).
 #pragma once
 
 #include <functional>
@@ -52,7 +53,7 @@ enum class PrevLook {
   KeepPrevWhite,  // the previous item: alpha 1 and prevGlow, kept
 };
 
-struct RowC {
+struct UseRow {
   std::string selectKey = "selectfn";
   rt::EventType selectEvent = rt::EventType::Press;
   std::string itemPrefix = "obj";    // the item's number after it
@@ -64,6 +65,7 @@ struct RowC {
   std::function<void(int K)> afterSelect{};
 
   std::string targetPrefix = "hitobj";
+  std::string useKey = "hitfunction";  // the use handler's name, the key use targets are wired under
   int* lastTarget = nullptr;  // the room's field set to every pressed target's number (room 9 `str1`)
   std::vector<UsePair> pairs{};
   bool deselectAfterUse = true;
@@ -81,11 +83,11 @@ struct RowC {
 
 class ItemUse {
  public:
-  ItemUse(rt::Clip& room, InventoryStrip& strip, RowC row);
+  ItemUse(rt::Clip& room, InventoryStrip& strip, UseRow row);
   ItemUse(const ItemUse&) = delete;
   ItemUse& operator=(const ItemUse&) = delete;
 
-  const RowC& row() const { return row_; }
+  const UseRow& row() const { return row_; }
 
   // Start routine: looks cleared, backdrop hidden, no selection, items armed.
   void prepare();
@@ -102,8 +104,8 @@ class ItemUse {
   void deselect();
   void clearLooks();  // glows of items and slots 1..glowRange
 
-  // The selected item (`dummy`), none when null; its number.
-  std::shared_ptr<rt::DisplayObject> dummy;
+  // The selected item, none when null (the rooms publish it as `dummy`); its number.
+  std::shared_ptr<rt::DisplayObject> selected;
   int selectedId() const;
 
   // One-shot release `freefun<n>` (n from 1): once its condition holds.
@@ -129,7 +131,7 @@ class ItemUse {
 
   rt::Clip& room_;
   InventoryStrip& strip_;
-  RowC row_;
+  UseRow row_;
   bool ownPanelOpen_ = false;
 };
 

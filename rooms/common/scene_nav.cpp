@@ -1,6 +1,8 @@
 #include "rooms/common/scene_nav.h"
 
 #include "rooms/common/clip_timer.h"
+#include "rooms/common/inventory_strip.h"
+#include "rooms/common/item_use.h"
 #include "rooms/common/room_access.h"
 #include "runtime/log.h"
 #include "runtime/names.h"
@@ -8,7 +10,7 @@
 
 namespace rooms {
 
-SceneNav::SceneNav(rt::Clip& room, RowA row) : room_(room), row_(std::move(row)) {
+SceneNav::SceneNav(rt::Clip& room, SceneRow row) : room_(room), row_(std::move(row)) {
   startGuard_ = row_.startGuard ? row_.startGuard : &ownGuard_;
   for (std::size_t i = 0; i < row_.scenes.size(); ++i) {
     const Scene& s = row_.scenes[i];
@@ -79,9 +81,11 @@ void SceneNav::applySteps(const std::vector<Step>& steps) {
         obj->on(w->event, w->key, w->fn);
       }
     } else if (auto* h = std::get_if<HideIf>(&step)) {
+      if (h->whenHeld && !h->cond()) continue;
       auto obj = at(h->path, "hide");
       if (obj && h->cond()) obj->visible = false;
     } else if (auto* f = std::get_if<FrameIf>(&step)) {
+      if (f->whenHeld && !f->cond()) continue;
       auto obj = at(f->path, "frame");
       if (!obj) continue;
       if (!obj->isClip()) {
@@ -89,10 +93,33 @@ void SceneNav::applySteps(const std::vector<Step>& steps) {
         continue;
       }
       if (f->cond()) std::static_pointer_cast<rt::Clip>(obj)->gotoAndStop(f->frame);
+    } else if (auto* l = std::get_if<Link>(&step)) {
+      auto obj = at(l->path, "link");
+      if (!obj) continue;
+      press(*obj, l->key.empty() ? obj->name + "fun" : l->key, link(l->to));
+      if (l->hiddenIf()) obj->visible = false;
+    } else if (auto* o = std::get_if<Offer>(&step)) {
+      auto obj = row_.strip ? at(o->path, "offer") : missingFamily(o->path, "strip");
+      if (!obj) continue;
+      press(*obj, row_.strip->row().pickupKey, [strip = row_.strip](const rt::Event& e) { strip->pickup(e); });
+      if (row_.strip->taken(o->item)) obj->visible = false;
+    } else if (auto* u = std::get_if<UseTarget>(&step)) {
+      auto obj = row_.use ? at(u->path, "use target") : missingFamily(u->path, "item use");
+      if (obj) press(*obj, row_.use->row().useKey, [use = row_.use](const rt::Event& e) { use->use(e); });
     } else if (auto* d = std::get_if<Do>(&step)) {
       if (d->fn) d->fn();
     }
   }
+}
+
+void SceneNav::press(rt::DisplayObject& obj, const std::string& key, rt::Handler fn) {
+  obj.buttonMode = true;
+  obj.on(rt::EventType::Press, key, std::move(fn));
+}
+
+std::shared_ptr<rt::DisplayObject> SceneNav::missingFamily(const std::string& path, const char* family) {
+  rt::log("scene step on \"" + path + "\": the scene row names no " + family + "; skipped");
+  return nullptr;
 }
 
 std::shared_ptr<rt::DisplayObject> SceneNav::at(const std::string& path, const char* what) {

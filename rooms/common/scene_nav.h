@@ -1,6 +1,6 @@
-// Scenes, navigation, start routine and end chain of a room (row A). The room
-// owns one SceneNav, fills its row in its constructor and keeps its own member
-// names as one-line forwarders (`void level8::startGame() { nav_.startRoutine(); }`).
+// Scenes, navigation, start routine and end chain of a room (its SceneRow). The
+// room (rooms::Room) owns one; its names are the row's keys (`hitfun`, `backfun`)
+// or the room's published methods (`{"startGame", [this] { nav().startRoutine(); }}`).
 //
 // A scene's table is data: its entries run in order on every entry, so when two
 // touch the same clip the later one wins; an entry naming a clip the scene lacks
@@ -31,16 +31,33 @@ struct Wire {  // hand cursor and a handler under its key
 struct HideIf {  // hide while the condition holds
   std::string path{};
   Cond cond{};
+  // The clip stands only on the frame of its parent that the same flags call for
+  // (a pickup on an open cupboard's frame): looked up only while the condition holds.
+  bool whenHeld = false;
 };
 struct FrameIf {  // move a clip to a frame while the condition holds
   std::string path{};
   int frame = 1;
   Cond cond{};
+  bool whenHeld = false;  // as HideIf's
+};
+struct Link {  // a scene link: hand cursor, a press shows `to`; hidden while `hiddenIf` holds
+  std::string path{};
+  std::string to{};
+  Cond hiddenIf = Cond([] { return false; });
+  std::string key{};  // "": `<last name of path>fun`
+};
+struct Offer {  // a pickup of item `item`: the strip's pickup handler, hidden once taken
+  std::string path{};
+  int item = 0;
+};
+struct UseTarget {  // a use target: the room's use handler under its key
+  std::string path{};
 };
 struct Do {  // an odd step
   std::function<void()> fn{};
 };
-using Step = std::variant<Wire, HideIf, FrameIf, Do>;
+using Step = std::variant<Wire, HideIf, FrameIf, Link, Offer, UseTarget, Do>;
 
 enum class SceneKind {
   CloseUp,   // push the back target, wire the back button, the steps
@@ -60,8 +77,13 @@ enum class BackWiring { ByCloseUps, ByOverview };
 enum class StartWhen { FirstStep, Timer };
 enum class EndOrder { ShellCallsFirst, ChainFirst };
 
-struct RowA {
+class InventoryStrip;
+class ItemUse;
+
+struct SceneRow {
   int level = 0;  // room timer `tId<level>` on `timerFunc<level>`, `scoreFunc<level>`
+  InventoryStrip* strip = nullptr;  // the room's strip, for Offer steps (rooms::Room sets it)
+  ItemUse* use = nullptr;           // the room's item use, for UseTarget steps (rooms::Room sets it)
   std::string overview = "bg1";
   std::vector<Scene> scenes{};
 
@@ -114,15 +136,15 @@ class SceneNav {
  public:
   // Installs the frame scripts of the row's scenes on `room`; call it at the end
   // of the room's constructor.
-  SceneNav(rt::Clip& room, RowA row);
+  SceneNav(rt::Clip& room, SceneRow row);
   SceneNav(const SceneNav&) = delete;
   SceneNav& operator=(const SceneNav&) = delete;
 
-  const RowA& row() const { return row_; }
+  const SceneRow& row() const { return row_; }
 
   // Moves the room to a label and stops there.
   void showScene(const std::string& label);
-  // A handler that shows a fixed label (scene links).
+  // A handler that shows a fixed label (for links that are no scene-table step).
   rt::Handler link(const std::string& label);
 
   // Hotspot press: the number after the prefix picks the table's label.
@@ -165,12 +187,32 @@ class SceneNav {
   void wireBack();
   void startTimer();
   std::shared_ptr<rt::DisplayObject> at(const std::string& path, const char* what);
+  static void press(rt::DisplayObject& obj, const std::string& key, rt::Handler fn);
+  static std::shared_ptr<rt::DisplayObject> missingFamily(const std::string& path, const char* family);
 
   rt::Clip& room_;
-  RowA row_;
+  SceneRow row_;
   bool ownGuard_ = false;
   bool* startGuard_ = nullptr;
   int missed_ = 0;
 };
+
+// The vocabulary of a scene table, for `using namespace rooms::steps;` in a room's file.
+namespace steps {
+using rooms::above;
+using rooms::all;
+using rooms::any;
+using rooms::Do;
+using rooms::flag;
+using rooms::FrameIf;
+using rooms::HideIf;
+using rooms::Link;
+using rooms::Offer;
+using rooms::Scene;
+using rooms::SceneKind;
+using rooms::Step;
+using rooms::UseTarget;
+using rooms::Wire;
+}  // namespace steps
 
 }  // namespace rooms

@@ -1,4 +1,4 @@
-// Room 1, the bathroom: its step fittings and display copies.
+// Room 1, the bathroom: its step fittings and display copies, one row each.
 //
 // A step fitting waits on frame 1 for a press on its use target (with the
 // right item selected, or none needed), takes the item through a release
@@ -9,174 +9,85 @@
 // Kept: the steps go on after the scene is left (timers are never cancelled);
 // the shower, pipe, mirror, air vent and cabinet leave their item's selection
 // flag set, the tile and the chair clear it.
-#include <vector>
-
-#include "rooms/common/clip_timer.h"
-#include "rooms/level1/clips.h"
-#include "runtime/registry.h"
+#include "rooms/common/frame_fitting.h"
+#include "rooms/common/step_fitting.h"
+#include "rooms/level1/level1.h"
 
 namespace room1 {
 
-void RoomClip::offerPickup(const std::string& name, int item) {
-  auto pickup = child(name);
-  if (!pickup) return;
-  pickup->buttonMode = true;
-  pickup->on(rt::EventType::Press, "addfun", [this](const rt::Event& e) {
-    if (auto r = room()) r->addfun(e);
-  });
-  hideIfTaken(name, item);
-}
-
-void RoomClip::hideIfTaken(const std::string& name, int item) {
-  auto r = room();
-  auto pic = child(name);
-  if (r && pic && r->n[static_cast<std::size_t>(item)]) pic->visible = false;
-}
-
 namespace {
 
-// One row per step fitting.
-struct StepRow {
-  const char* cls;
-  int frames;
-  const char* target;  // use target on frame 1
-  int needs;           // item whose selection flag the target tests; 0: none
-  bool secondUse;      // the request is `mi1m`, not `mi<needs>`
-  bool clearsSelection;
-  bool hidesBack;  // from the press until the last frame
-  int stepMs;
-  int flag;            // `ph<flag>` set on the last frame
-  const char* pickup;  // on the last frame; null: none
-  int item;
+using Copy = rooms::FrameRow<level1>;
+using Step = rooms::StepRow<level1>;
+using rooms::Pickup;
+
+// The room's side of a use: the item's selection flag must be set; its release
+// request goes in and the item leaves the strip at once.
+bool request(level1& r, int K) {
+  if (!r.h[K]) return false;
+  r.mi[K] = true;
+  r.moveinventory();
+  return true;
+}
+// The same, and the item's selection flag cleared (the tile).
+bool requestAndClear(level1& r, int K) {
+  if (!request(r, K)) return false;
+  r.h[K] = false;
+  return true;
+}
+// The second use of item 1 (the chair): `mi1m`; the item leaves once `mi1` is set too.
+bool secondUse(level1& r, int K) {
+  if (!r.h[K]) return false;
+  r.mi1m = true;
+  r.moveinventory();
+  r.h[K] = false;
+  return true;
+}
+
+const Step kSteps[] = {
+    {.cls = "ghhj_971", .target = "hit_mc", .hidesBack = true, .done = {&level1::ph, Ph::vaseDone},
+     .pickup = Pickup<level1>{.name = "object1", .item = 1}},
+    {.cls = "fhfgh_973", .target = "hitm1", .needs = 1, .takes = requestAndClear, .hidesBack = true,
+     .done = {&level1::ph, Ph::tileDone}, .pickup = Pickup<level1>{.name = "object15", .item = 15}},
+    {.cls = "fhgfh_979", .target = "hitm2", .needs = 3, .takes = request, .hidesBack = true,
+     .done = {&level1::ph, Ph::showerDone}, .pickup = Pickup<level1>{.name = "object6", .item = 6}},
+    {.cls = "gdfg_976", .target = "hitm3", .needs = 6, .takes = request, .stepMs = 200, .hidesBack = true,
+     .done = {&level1::ph, Ph::pipeDone}},
+    {.cls = "hgjg_860", .target = "hitm6", .done = {&level1::ph, Ph::basketDone},
+     .pickup = Pickup<level1>{.name = "object12", .item = 12}},
+    {.cls = "dsgrtyrty_870", .target = "hiy_mc", .needs = 2, .takes = request, .stepMs = 200,
+     .done = {&level1::ph, Ph::mirrorDone}, .pickup = Pickup<level1>{.name = "object8", .item = 8}},
+    {.cls = "iui9_865", .target = "hito_mc", .needs = 1, .takes = secondUse, .stepMs = 200,
+     .done = {&level1::ph, Ph::chairDone}, .pickup = Pickup<level1>{.name = "object11", .item = 11}},
+    {.cls = "tyu_876", .target = "yhit", .needs = 4, .takes = request, .stepMs = 200,
+     .done = {&level1::ph, Ph::airVentDone}, .pickup = Pickup<level1>{.name = "object14", .item = 14}},
+    {.cls = "uiu9_799", .target = "keyhit", .needs = 5, .takes = request, .stepMs = 200, .hidesBack = true,
+     .done = {&level1::ph, Ph::cabinetDone}, .pickup = Pickup<level1>{.name = "object4", .item = 4}},
 };
 
-const StepRow kSteps[] = {
-    {"ghhj_971", 4, "hit_mc", 0, false, false, true, 300, 1, "object1", 1},
-    {"fhfgh_973", 7, "hitm1", 1, false, true, true, 300, 2, "object15", 15},
-    {"fhgfh_979", 4, "hitm2", 3, false, false, true, 300, 7, "object6", 6},
-    {"gdfg_976", 4, "hitm3", 6, false, false, true, 200, 9, nullptr, 0},
-    {"hgjg_860", 3, "hitm6", 0, false, false, false, 300, 10, "object12", 12},
-    {"dsgrtyrty_870", 3, "hiy_mc", 2, false, false, false, 200, 14, "object8", 8},
-    {"iui9_865", 3, "hito_mc", 1, true, true, false, 200, 15, "object11", 11},
-    {"tyu_876", 3, "yhit", 4, false, false, false, 200, 16, "object14", 14},
-    {"uiu9_799", 5, "keyhit", 5, false, false, true, 200, 17, "object4", 4},
-};
-
-class StepFitting : public RoomClip {
- public:
-  explicit StepFitting(const StepRow& row) : RoomClip(row.cls), row_(row) {
-    addFrameScript(1, [this] { waitForUse(); });
-    for (int f = 2; f < row_.frames; ++f) addFrameScript(f, [this, f] { step(f); });
-    addFrameScript(row_.frames, [this] { done(); });
-  }
-
- private:
-  std::string key() const { return std::string(row_.target) + "fun"; }
-
-  void waitForUse() {
-    stop();
-    auto target = child(row_.target);
-    if (!target) return;
-    target->buttonMode = true;
-    target->on(rt::EventType::Press, key(), [this](const rt::Event&) { use(); });
-  }
-
-  void use() {
-    auto r = room();
-    if (!r) return;
-    auto k = static_cast<std::size_t>(row_.needs);
-    if (row_.needs && !r->h[k]) return;  // the wrong item, or none
-    if (row_.needs) {
-      if (row_.secondUse)
-        r->mi1m = true;
-      else
-        r->mi[k] = true;
-      r->moveinventory();
-      if (row_.clearsSelection) r->h[k] = false;
-    }
-    if (row_.hidesBack) r->showBack(false);
-    if (auto target = child(row_.target)) {
-      target->off(rt::EventType::Press, key());
-      target->buttonMode = false;
-    }
-    gotoAndStop(2);
-  }
-
-  void step(int f) {
-    stop();
-    rooms::after(*this, row_.stepMs, rooms::Timer::Always, [this, f] {
-      if (f + 1 == row_.frames && row_.hidesBack) {
-        if (auto r = room()) r->showBack(true);
-      }
-      gotoAndStop(f + 1);
-    });
-  }
-
-  void done() {
-    stop();
-    if (auto r = room()) r->ph[static_cast<std::size_t>(row_.flag)] = true;
-    if (row_.pickup) offerPickup(row_.pickup, row_.item);
-  }
-
-  const StepRow& row_;
-};
-
-// One row per display copy: on frame `frame`, optionally set a flag, move on
-// to another frame while a flag holds, or hide a picture once its item is taken.
-struct CopyScript {
-  int frame;
-  int setsFlag;    // `ph<setsFlag>`; 0: none
-  int onwardIf;    // go to `onwardTo` while `ph<onwardIf>`; 0: none
-  int onwardTo;
-  const char* picture;  // null: none
-  int item;
-};
-
-struct CopyRow {
-  const char* cls;
-  std::vector<CopyScript> scripts;
-};
-
-const CopyRow kCopies[] = {
-    {"ghhjcopy2_874", {{4, 1, 0, 0, "object1", 1}}},
-    {"fdvcxd_795", {{7, 0, 0, 0, "sobj13_mc", 15}}},
-    {"dfg545copy_838", {{4, 0, 0, 0, "kush", 6}}},
-    {"dsgrtyrtycopy_1081", {{1, 0, 14, 3, nullptr, 0}, {3, 14, 0, 0, "object8", 8}}},
-    {"dfg_812", {{2, 0, 0, 0, "object7", 7}}},
-    {"fhfghr5copy_886", {{2, 0, 0, 0, "ring", 17}}},
-    {"gfhgj45_804", {{3, 0, 0, 0, "sym", 10}}},
-    {"cvgf_992", {{2, 0, 19, 3, nullptr, 0}, {3, 0, 0, 0, "sobj3_mc", 16}}},
-    {"y7789_1080", {{1, 0, 0, 0, "sobj14_mc", 5}}},
-};
-
-class DisplayCopy : public RoomClip {
- public:
-  explicit DisplayCopy(const CopyRow& row) : RoomClip(row.cls) {
-    for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this] { stop(); });
-    for (const CopyScript& s : row.scripts) addFrameScript(s.frame, [this, &s] { run(s); });
-  }
-
- private:
-  void run(const CopyScript& s) {
-    stop();
-    auto r = room();
-    if (!r) return;
-    if (s.setsFlag) r->ph[static_cast<std::size_t>(s.setsFlag)] = true;
-    if (s.onwardIf && r->ph[static_cast<std::size_t>(s.onwardIf)]) {
-      gotoAndStop(s.onwardTo);
-      return;
-    }
-    if (s.picture) hideIfTaken(s.picture, s.item);
-  }
+// A copy that sets a flag is shown on that frame only once the flag is set.
+const Copy kCopies[] = {
+    {.cls = "ghhjcopy2_874",
+     .frames = {{.frame = 4, .sets = {&level1::ph, Ph::vaseDone}, .hides = {{.name = "object1", .item = 1}}}}},
+    {.cls = "fdvcxd_795", .frames = {{.frame = 7, .hides = {{.name = "sobj13_mc", .item = 15}}}}},
+    {.cls = "dfg545copy_838", .frames = {{.frame = 4, .hides = {{.name = "kush", .item = 6}}}}},
+    {.cls = "dsgrtyrtycopy_1081",
+     .frames = {{.frame = 1, .onwardIf = {&level1::ph, Ph::mirrorDone}, .onwardTo = 3},
+                {.frame = 3, .sets = {&level1::ph, Ph::mirrorDone}, .hides = {{.name = "object8", .item = 8}}}}},
+    {.cls = "dfg_812", .frames = {{.frame = 2, .hides = {{.name = "object7", .item = 7}}}}},
+    {.cls = "fhfghr5copy_886", .frames = {{.frame = 2, .hides = {{.name = "ring", .item = 17}}}}},
+    {.cls = "gfhgj45_804", .frames = {{.frame = 3, .hides = {{.name = "sym", .item = 10}}}}},
+    {.cls = "cvgf_992",
+     .frames = {{.frame = 2, .onwardIf = {&level1::ph, Ph::jigsawDone}, .onwardTo = 3},
+                {.frame = 3, .hides = {{.name = "sobj3_mc", .item = 16}}}}},
+    {.cls = "y7789_1080", .frames = {{.frame = 1, .hides = {{.name = "sobj14_mc", .item = 5}}}}},
 };
 
 }  // namespace
 
 void registerFittings(rt::Registry& registry) {
-  for (const StepRow& row : kSteps)
-    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<StepFitting>(row)); });
-  for (const CopyRow& row : kCopies)
-    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<DisplayCopy>(row)); });
+  rooms::addRows<rooms::StepFitting<level1>>(registry, kSteps);
+  rooms::addRows<rooms::FrameFitting<level1>>(registry, kCopies);
 }
 
 }  // namespace room1

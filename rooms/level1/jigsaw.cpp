@@ -9,7 +9,8 @@
 // Kept: progress lives only while "s17" is shown; the next entry starts over.
 #include <optional>
 
-#include "rooms/level1/clips.h"
+#include "rooms/common/fitting.h"
+#include "rooms/level1/level1.h"
 #include "runtime/names.h"
 #include "runtime/registry.h"
 #include "runtime/runtime.h"
@@ -20,9 +21,9 @@ namespace {
 
 constexpr int kPieces = 36;
 
-class c_89copy3_1069 : public RoomClip {
+class c_89copy3_1069 : public rooms::Fitting<level1> {
  public:
-  c_89copy3_1069() : RoomClip("_89copy3_1069") {
+  c_89copy3_1069() : Fitting("_89copy3_1069") {
     addFrameScript(1, [this] { frame1(); });
   }
   ~c_89copy3_1069() override { stopListening(); }
@@ -102,8 +103,7 @@ class c_89copy3_1069 : public RoomClip {
 }  // namespace
 
 void registerJigsaw(rt::Registry& registry) {
-  registry.add("_89copy3_1069",
-               [] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<c_89copy3_1069>()); });
+  registry.add<c_89copy3_1069>("_89copy3_1069");
 }
 
 }  // namespace room1

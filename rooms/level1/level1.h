@@ -25,31 +25,62 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/room_access.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/clip_timer.h"
+#include "rooms/common/flags.h"
+#include "rooms/common/room.h"
 #include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room1 {
 
-class level1 : public rt::Clip {
+// Progress flags `ph1`..`ph43`, by what sets them (the numbers are their names'
+// numbers; the ones left out are declared and never used).
+enum class Ph {
+  vaseDone = 1,           // `vash_mc` (or a copy) on its frame 4
+  tileDone = 2,           // `tile1_mc` on its frame 7
+  colourClueSeen = 3,     // "s3" entered: the colour lock's gate
+  colourLockSolved = 4,   // `puzzle1`
+  mirrorClueSeen = 5,     // "s14" entered: the mirror lock's gate
+  mirrorLockSolved = 6,   // `puzzle2`
+  showerDone = 7,         // `shower_mc` on its frame 4
+  pipeDone = 9,           // `pipe_mc` on its frame 4: the box lock's gate
+  basketDone = 10,        // `bascut_mc` on its frame 3
+  tileClueSeen = 11,      // "s8" entered: the tile swap's gate
+  tileSwapSolved = 12,    // the symbol lock's gate
+  symbolLockSolved = 13,  // `puzzle3` on its frame 3
+  mirrorDone = 14,        // `mirror_mc` (or its copy) on its frame 3
+  chairDone = 15,         // `chair_mc` on its frame 3
+  airVentDone = 16,       // `ac_mc` on its frame 3
+  cabinetDone = 17,       // `lock1_mc` on its frame 5
+  boxLockSolved = 18,     // `puzzle4` on its frame 3
+  jigsawDone = 19,        // the socket panel on its frame 3
+  socket1 = 20, socket2, socket3, socket4, socket5,  // sockets `p1`..`p5` filled
+  socketsFilled = 25,
+  ring1 = 26, ring2, ring3, ring4, ring5,  // the door's ring sockets `s1`..`s5` filled
+  ringsIn = 31,
+  doorOpen = 32,  // the door on its frame 4 (door lock solved)
+};
+
+// The sockets of the socket panel and the door's ring sockets, in order.
+inline constexpr std::array<Ph, 5> kSocketFlags{Ph::socket1, Ph::socket2, Ph::socket3, Ph::socket4, Ph::socket5};
+inline constexpr std::array<Ph, 5> kRingFlags{Ph::ring1, Ph::ring2, Ph::ring3, Ph::ring4, Ph::ring5};
+
+class level1 : public rooms::Room {
  public:
   level1();
 
-  // --- flags: public Booleans, all false when the room is built. The number
-  // is the index: n[3] is `n3`; they are published under those names.
-  std::array<bool, 28> n{};   // `n1`..`n27`: item K taken
-  std::array<bool, 27> h{};   // `h1`..`h26`: item K selected
-  std::array<bool, 25> mi{};  // `mi1`..`mi24`: release request of item K
-  bool mi1m = false;          // the second use of item 1 (the chair)
-  std::array<bool, 44> ph{};  // `ph1`..`ph43`: progress
+  // kept: a fitting's timed steps still act after its scene is left
+  static constexpr rooms::Timer fittingSteps = rooms::Timer::Always;
+
+  // --- flags: all false when the room is built; published as `n1`.., `h1`.., `mi1`.., `ph1`..
+  rooms::FlagFamily<int, 27> n;   // item K taken
+  rooms::FlagFamily<int, 26> h;   // item K selected
+  rooms::FlagFamily<int, 24> mi;  // release request of item K
+  bool mi1m = false;              // the second use of item 1 (the chair)
+  rooms::FlagFamily<Ph, 43> ph;   // progress
 
   bool gamestart = false;  // once-guard of the start routine
   bool ini = false;        // once-guard of the slot recording
@@ -57,69 +88,36 @@ class level1 : public rt::Clip {
   bool m1 = false;         // the strip is scrolled
   bool m2 = false;         // slot 6 is empty
   int space = 0;           // slot of the last search
-  const std::vector<std::string> bg1array;
-  std::vector<std::string>& backArray() { return nav_.backArray; }
-  std::shared_ptr<rt::DisplayObject> dummyObjMc() const { return use_.dummy; }
-  std::shared_ptr<rt::DisplayObject> mc;  // item under the pointer
   // Selected item: alpha 0.4 and a yellow glow; the one selected before keeps a white glow.
   const rt::Glow glowVarh{0xFFFF00, 5, 5, 5, 5, 5};
   const rt::Glow glowvar{0xFFFFFF, 5, 5, 5, 5, 5};
 
-  // --- scenes, start and end -------------------------------------------------
-  void pgappFunc(const std::string& label) { nav_.announce(label); }
-  void startfun1(const rt::Event& e) { nav_.hotspot(e); }
-  void hitmkfun(const rt::Event&) { nav_.showScene("s1"); }
-  void hits1fun(const rt::Event&) { nav_.showScene("s17"); }
-  void hitufun(const rt::Event&) { nav_.showScene("s22"); }
-  void back_fun(const rt::Event& e) { nav_.back(e); }
-  void back1func() { nav_.backNow(); }
-  // The start routine; the hotspots (`fun1`) are armed by every overview entry.
-  void initfunction1() { nav_.startRoutine(); }
-  void fun1() { nav_.wireHotspots(); }
-  void finalfun() { nav_.showScene("end"); }
+  // --- what the fittings, locks and puzzles call -------------------------------
+  // The door's end: the end scene, whose entry makes the shell calls.
+  void finalfun() { nav().showScene("end"); }
+  // The ring sockets' step: the door of the scene shown shows the door lock.
   void prfun();
-  void tweeningFunc1() { nav_.endChain(); }
-  void finalTweeingFn12() { nav_.endChainMiddle(); }
-  void finish1stLevel() { nav_.endChainFinish(); }
-
-  // --- strip, selection, releases, item panel ----------------------------------
-  void addfun(const rt::Event& e) { strip_.pickup(e); }
-  void addinventory(int K) { strip_.store(K); }
-  int getfreespace() { return strip_.getfreespace(); }
-  void placeobj(rt::DisplayObject& item) { strip_.placeobj(item); }
-  void move_inv() { strip_.compact(); }
-  void movenext_inv(const rt::Event&) { strip_.forward(); }
-  void moveprev_inv(const rt::Event&) { strip_.back(); }
-  void inventobjfun(const rt::Event& e) { use_.select(e); }
-  void objvarfunc();
-  void zoomin(const rt::Event& e);
-  void zoomout(const rt::Event& e);
+  // Release requests `mi<K>` (and `mi1m`) carried out: the items leave the strip.
   void moveinventory();
-  void close1func(const rt::Event&) { use_.closePanel(12); }
-
-  // For the fitting clips: the back button shown or hidden.
-  void showBack(bool shown);
-  // A handler that runs `addfun`, for pickups wired by clips of this room.
-  rt::Handler pickupHandler();
-
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::SceneNav& nav() { return nav_; }
+  // Selection flags cleared, but for `h12`.
+  void objvarfunc();
 
  private:
-  rooms::RowA rowA();
-  rooms::RowB rowB();
-  rooms::RowC rowC();
+  rooms::SceneRow sceneRow();
+  rooms::StripRow stripRow();
+  rooms::UseRow useRow();
   std::vector<rooms::Scene> scenes();
   void startOnce();
+  void zoomin(const rt::Event& e);
+  void zoomout(const rt::Event& e);
   void closeSteps();
   void publish();
-
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;
 };
 
 // Registers the room, its fitting clips, copies, locks and puzzles by their exact names.
 void registerClasses(rt::Registry& registry);
+void registerFittings(rt::Registry& registry);  // fittings.cpp
+void registerPuzzles(rt::Registry& registry);   // puzzles.cpp
+void registerJigsaw(rt::Registry& registry);    // jigsaw.cpp
 
 }  // namespace room1

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "rooms/common/clip_timer.h"
-#include "rooms/common/dial_lock.h"
-#include "rooms/level1/clips.h"
+#include "rooms/common/fitting.h"
+#include "rooms/common/lock_clip.h"
+#include "rooms/level1/level1.h"
 #include "runtime/log.h"
 #include "runtime/names.h"
 #include "runtime/registry.h"
@@ -25,106 +25,65 @@ namespace room1 {
 
 namespace {
 
-std::size_t at(int k) { return static_cast<std::size_t>(k); }
-
 // --- dial locks -------------------------------------------------------------------------
 
-struct LockRow {
-  const char* cls;
-  int dials, faces;
-  const char* dialPrefix;  // `g` when separate taps `s1`.. turn the dials
-  std::vector<int> answer;  // element 0 unused
-  int gate;                 // `ph<gate>`; 0: none
-  int solvedFlag;           // arming skipped while `ph<solvedFlag>`
-  int setsFlagAtFollowUp;   // `ph<..>` set by the follow-up; 0: by the solved frame's script
-  int solvedFrame;          // 0: the follow-up opens the parent door instead
-  const char* prize;
-  int item;
-  bool firstFrameOnward;  // frame 1 shows the solved frame at once while solved (the box lock)
-};
+using Lock = rooms::LockRow<level1>;
+using rooms::Pickup;
 
-const LockRow kLocks[] = {
-    {"puzzle1", 4, 5, "g", {0, 4, 3, 2, 5}, 3, 4, 4, 2, "object17", 17, false},
-    {"puzzle2", 4, 5, "s", {0, 2, 4, 4, 5}, 5, 6, 6, 2, "object7", 7, false},
-    {"puzzle3", 4, 4, "s", {0, 4, 1, 3, 2}, 12, 13, 0, 3, "object10", 10, false},
-    {"puzzle4", 4, 10, "s", {0, 2, 8, 2, 3}, 9, 18, 0, 3, "object13", 13, true},
-    {"puzzle5", 5, 5, "s", {0, 5, 5, 5, 5, 5}, 0, 32, 0, 0, nullptr, 0, false},
-};
+// What the five locks share: a count of matching dials across presses, the
+// gate tested at the full count, armed 300 ms after the lock's first frame
+// (the lock is built on its scene's entry) unless solved, a follow-up 100 ms later.
+rooms::DialRow dials(int count, int faces, std::vector<int> answer, bool ownTaps = false) {
+  return {
+      .dialPrefix = ownTaps ? "g" : "s",
+      .dials = count,
+      .faces = faces,
+      .pressKey = "clik_fun3",
+      .tapPrefix = ownTaps ? std::optional<std::string>("s") : std::nullopt,  // taps `s1`.. turn dials `g1`..
+      .answer = std::move(answer),
+      .mode = rooms::DialMode::CounterGateAtFull,
+      .armDelayMs = 300,
+      .followUpMs = 100,
+      .followUpOnlyWhilePlaced = true,  // kept: leaving within the 100 ms voids the solve
+  };
+}
 
-class DialLockClip : public RoomClip {
- public:
-  explicit DialLockClip(const LockRow& row) : RoomClip(row.cls), row_(row), lock_(*this, rowD()) {
-    addFrameScript(1, [this] { built(); });
-    if (row_.solvedFrame) addFrameScript(row_.solvedFrame, [this] { solvedFrame(); });
-  }
+// The locks' own names for their follow-up (`out1fun3`) and running count (`cout2`).
+Lock named(Lock row) {
+  row.followUpName = "out1fun3";
+  row.counterName = "cout2";
+  return row;
+}
 
-  void buttonfunc() { lock_.arm(); }
-  void clik_fun3(const rt::Event& e) { lock_.press(e); }
-  void out1fun3() { lock_.runFollowUp(); }
-  void reset() { lock_.reset(); }
-  int cout2() const { return lock_.count; }
-
- private:
-  rooms::RowD rowD() {
-    rooms::RowD d;
-    d.dialPrefix = row_.dialPrefix;
-    if (std::string(row_.dialPrefix) != "s") d.tapPrefix = "s";
-    d.dials = row_.dials;
-    d.faces = row_.faces;
-    d.pressKey = "clik_fun3";
-    d.answer = row_.answer;
-    d.mode = rooms::DialMode::CounterGateAtFull;
-    if (row_.gate) d.gate = [this] { return flag(row_.gate); };
-    d.armDelayMs = 300;  // from the first frame's script: the lock is built on its scene's entry
-    d.armWhile = [this] { return !flag(row_.solvedFlag); };
-    d.followUpMs = 100;
-    d.followUpOnlyWhilePlaced = true;  // kept: leaving within the 100 ms voids the solve
-    d.followUp = [this] { followUp(); };
-    return d;
-  }
-
-  bool flag(int k) {
-    auto r = room();
-    return r && r->ph[at(k)];
-  }
-
-  void built() {
-    stop();
-    if (row_.firstFrameOnward && flag(row_.solvedFlag)) {
-      gotoAndStop(row_.solvedFrame);
-      return;
-    }
-    lock_.start();
-  }
-
-  void followUp() {
-    if (!row_.solvedFrame) {  // the door lock opens its door
-      if (auto door = parentPtr()) door->gotoAndStop(4);
-      return;
-    }
-    if (row_.setsFlagAtFollowUp) {
-      if (auto r = room()) r->ph[at(row_.setsFlagAtFollowUp)] = true;
-    }
-    gotoAndStop(row_.solvedFrame);
-  }
-
-  void solvedFrame() {
-    stop();
-    if (!row_.setsFlagAtFollowUp) {
-      if (auto r = room()) r->ph[at(row_.solvedFlag)] = true;
-    }
-    offerPickup(row_.prize, row_.item);
-  }
-
-  const LockRow& row_;
-  rooms::DialLock lock_;
+const Lock kLocks[] = {
+    named({.cls = "puzzle1", .dial = dials(4, 5, {0, 4, 3, 2, 5}, true), .gate = {{&level1::ph, Ph::colourClueSeen}},
+     .solved = {&level1::ph, Ph::colourLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
+     .prize = Pickup<level1>{.name = "object17", .item = 17}}),
+    named({.cls = "puzzle2", .dial = dials(4, 5, {0, 2, 4, 4, 5}), .gate = {{&level1::ph, Ph::mirrorClueSeen}},
+     .solved = {&level1::ph, Ph::mirrorLockSolved}, .armsOnlyUnsolved = true, .solvedFrame = 2,
+     .prize = Pickup<level1>{.name = "object7", .item = 7}}),
+    named({.cls = "puzzle3", .dial = dials(4, 4, {0, 4, 1, 3, 2}), .gate = {{&level1::ph, Ph::tileSwapSolved}},
+     .solved = {&level1::ph, Ph::symbolLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
+     .armsOnlyUnsolved = true, .solvedFrame = 3, .prize = Pickup<level1>{.name = "object10", .item = 10}}),
+    // The box lock in the item panel: built once with the room, set back by the panel's close.
+    named({.cls = "puzzle4", .dial = dials(4, 10, {0, 2, 8, 2, 3}), .gate = {{&level1::ph, Ph::pipeDone}},
+     .solved = {&level1::ph, Ph::boxLockSolved}, .solvedBy = rooms::SolvedBy::SolvedFrame,
+     .armsOnlyUnsolved = true, .solvedFrame = 3, .solvedAtOnce = true,
+     .prize = Pickup<level1>{.name = "object13", .item = 13}}),
+    // The door lock: no gate; it opens its door, whose frame 4 sets the flag.
+    named({.cls = "puzzle5", .dial = dials(5, 5, {0, 5, 5, 5, 5, 5}), .solved = {&level1::ph, Ph::doorOpen},
+     .solvedBy = rooms::SolvedBy::Other, .armsOnlyUnsolved = true,
+     .followUp =
+         [](rooms::Fitting<level1>& lock, level1&) {
+           if (auto door = lock.parentPtr()) door->gotoAndStop(4);
+         }}),
 };
 
 // --- tile swap ------------------------------------------------------------------------------
 
-class hfgh45_902 : public RoomClip {
+class hfgh45_902 : public rooms::Fitting<level1> {
  public:
-  hfgh45_902() : RoomClip("hfgh45_902") {
+  hfgh45_902() : Fitting("hfgh45_902") {
     addFrameScript(1, [this] { frame1(); });
     addFrameScript(2, [this] { stop(); });
   }
@@ -149,12 +108,12 @@ class hfgh45_902 : public RoomClip {
       puzzcount3 = 1;
     }
     // kept: every tap starts its own test, which still runs after the scene is left
-    rooms::after(*this, 200, rooms::Timer::Always, [this] { final3func(); });
+    later(200, [this] { final3func(); });
   }
 
   void final3func() {
     auto r = room();
-    if (!r || !r->ph[11]) return;
+    if (!r || !r->ph[Ph::tileClueSeen]) return;
     for (int k = 1; k <= 4; ++k) {
       auto tile = tileAt(k);
       if (!tile || tile->currentFrame() != k) return;
@@ -164,12 +123,12 @@ class hfgh45_902 : public RoomClip {
       tile->off(rt::EventType::Press, "functionv2");
       tile->buttonMode = false;
     }
-    rooms::after(*this, 300, rooms::Timer::Always, [this] { last3func(); });
+    later(300, [this] { last3func(); });
   }
 
   void last3func() {
     gotoAndStop(2);
-    if (auto r = room()) r->ph[12] = true;
+    if (auto r = room()) r->ph[Ph::tileSwapSolved] = true;
   }
 
  private:
@@ -181,7 +140,7 @@ class hfgh45_902 : public RoomClip {
     for (int k = 1; k <= 4; ++k) {
       auto tile = tileAt(k);
       if (!tile) continue;
-      tile->gotoAndStop(objArraya3[at(k)]);
+      tile->gotoAndStop(objArraya3[static_cast<std::size_t>(k)]);
       tile->buttonMode = true;
       tile->on(rt::EventType::Press, "functionv2", [this](const rt::Event& e) { functionv2(e); });
     }
@@ -192,30 +151,38 @@ class hfgh45_902 : public RoomClip {
 
 struct SocketRow {
   int item;
-  int flag;
+  Ph flag;
 };
-const SocketRow kPanelSockets[] = {{8, 20}, {11, 21}, {9, 22}, {10, 23}, {7, 24}};
-const SocketRow kRings[] = {{17, 26}, {16, 27}, {15, 28}, {14, 29}, {13, 30}};
+const SocketRow kPanelSockets[] = {{.item = 8, .flag = Ph::socket1},
+                                   {.item = 11, .flag = Ph::socket2},
+                                   {.item = 9, .flag = Ph::socket3},
+                                   {.item = 10, .flag = Ph::socket4},
+                                   {.item = 7, .flag = Ph::socket5}};
+const SocketRow kRings[] = {{.item = 17, .flag = Ph::ring1},
+                            {.item = 16, .flag = Ph::ring2},
+                            {.item = 15, .flag = Ph::ring3},
+                            {.item = 14, .flag = Ph::ring4},
+                            {.item = 13, .flag = Ph::ring5}};
 
 // Takes the socket's item when it is selected: request, release, selection cleared, flag.
 bool fillSocket(level1& r, const SocketRow& s) {
-  if (!r.h[at(s.item)]) return false;
-  r.ph[at(s.flag)] = true;
-  r.mi[at(s.item)] = true;
-  r.h[at(s.item)] = false;
+  if (!r.h[s.item]) return false;
+  r.ph[s.flag] = true;
+  r.mi[s.item] = true;
+  r.h[s.item] = false;
   r.moveinventory();
   return true;
 }
 
 bool allFilled(const level1& r, const SocketRow (&rows)[5]) {
   for (const SocketRow& s : rows)
-    if (!r.ph[at(s.flag)]) return false;
+    if (!r.ph[s.flag]) return false;
   return true;
 }
 
-class c_9iyui8_994 : public RoomClip {
+class c_9iyui8_994 : public rooms::Fitting<level1> {
  public:
-  c_9iyui8_994() : RoomClip("_9iyui8_994") {
+  c_9iyui8_994() : Fitting("_9iyui8_994") {
     addFrameScript(1, [this] { frame1(); });
     addFrameScript(2, [this] { frame2(); });
     addFrameScript(3, [this] { frame3(); });
@@ -228,41 +195,36 @@ class c_9iyui8_994 : public RoomClip {
     if (k < 1 || k > 5 || !r) return;
     if (fillSocket(*r, kPanelSockets[k - 1])) socket->gotoAndStop(2);
     // kept: right or wrong, every press starts the all-sockets test
-    rooms::after(*this, 300, rooms::Timer::Always, [this] { nextgofun(); });
+    later(300, [this] { nextgofun(); });
   }
 
   void nextgofun() {
     auto r = room();
     if (!r || !allFilled(*r, kPanelSockets)) return;
-    r->ph[25] = true;
+    r->ph[Ph::socketsFilled] = true;
     gotoAndStop(2);
   }
 
  private:
   void frame1() {
     stop();
-    for (int k = 1; k <= 5; ++k) {
-      auto socket = child("p" + std::to_string(k));
-      if (!socket) continue;
-      socket->buttonMode = true;
-      socket->on(rt::EventType::Press, "pjkfun", [this](const rt::Event& e) { pjkfun(e); });
-    }
+    for (int k = 1; k <= 5; ++k) wire("p" + std::to_string(k), "pjkfun", [this](const rt::Event& e) { pjkfun(e); });
   }
   void frame2() {
     stop();
     auto r = room();
-    if (r && r->ph[19]) gotoAndStop(3);
+    if (r && r->ph[Ph::jigsawDone]) gotoAndStop(3);
   }
   void frame3() {
     stop();
-    if (auto r = room()) r->ph[19] = true;
-    offerPickup("object16", 16);
+    if (auto r = room()) r->ph[Ph::jigsawDone] = true;
+    offer({.name = "object16", .item = 16});
   }
 };
 
-class utyucopy4_845 : public RoomClip {
+class utyucopy4_845 : public rooms::Fitting<level1> {
  public:
-  utyucopy4_845() : RoomClip("utyucopy4_845") {
+  utyucopy4_845() : Fitting("utyucopy4_845") {
     addFrameScript(1, [this] { frame1(); });
   }
 
@@ -272,44 +234,39 @@ class utyucopy4_845 : public RoomClip {
     auto r = room();
     if (k < 1 || k > 5 || !r) return;
     if (fillSocket(*r, kRings[k - 1])) ring->alpha = 1;
-    rooms::after(*this, 300, rooms::Timer::Always, [this] { nextdfun(); });
+    later(300, [this] { nextdfun(); });
   }
 
   void nextdfun() {
     auto r = room();
     if (!r || !allFilled(*r, kRings)) return;
-    r->ph[31] = true;
+    r->ph[Ph::ringsIn] = true;
     std::weak_ptr<level1> weak = r;
-    rooms::after(*this, 10, rooms::Timer::Always, [weak] {
+    later(10, [weak] {
       if (auto rr = weak.lock()) rr->prfun();
     });
   }
 
  private:
   void frame1() {
-    for (int k = 1; k <= 5; ++k) {
-      auto ring = child("s" + std::to_string(k));
-      if (!ring) continue;
-      ring->buttonMode = true;
-      ring->on(rt::EventType::Press, "ghfun", [this](const rt::Event& e) { ghfun(e); });
-    }
+    for (int k = 1; k <= 5; ++k) wire("s" + std::to_string(k), "ghfun", [this](const rt::Event& e) { ghfun(e); });
   }
 };
 
-class tyt_843 : public RoomClip {
+class tyt_843 : public rooms::Fitting<level1> {
  public:
-  tyt_843() : RoomClip("tyt_843") {
+  tyt_843() : Fitting("tyt_843") {
     addFrameScript(1, [this] { stop(); });
     addFrameScript(2, [this] {
       stop();
       auto r = room();
-      if (r && r->ph[32]) gotoAndStop(4);
+      if (r && r->ph[Ph::doorOpen]) gotoAndStop(4);
     });
     addFrameScript(4, [this] {
       stop();
       auto r = room();
       if (!r) return;
-      r->ph[32] = true;
+      r->ph[Ph::doorOpen] = true;
       std::weak_ptr<level1> weak = r;
       // The room's own end timer: it runs whatever the player does meanwhile.
       rooms::after(*this, 300, rooms::Timer::Always, [weak] {
@@ -319,27 +276,14 @@ class tyt_843 : public RoomClip {
   }
 };
 
-template <class T>
-void add(rt::Registry& registry, const char* name) {
-  registry.add(name, [] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<T>()); });
-}
-
 }  // namespace
 
-void resetBoxLock(rt::DisplayObject& box) {
-  if (auto* lock = dynamic_cast<DialLockClip*>(&box))
-    lock->reset();
-  else
-    rt::log("level1: the item panel's box is not a dial lock");
-}
-
 void registerPuzzles(rt::Registry& registry) {
-  for (const LockRow& row : kLocks)
-    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<DialLockClip>(row)); });
-  add<hfgh45_902>(registry, "hfgh45_902");
-  add<c_9iyui8_994>(registry, "_9iyui8_994");
-  add<utyucopy4_845>(registry, "utyucopy4_845");
-  add<tyt_843>(registry, "tyt_843");
+  rooms::addRows<rooms::LockClip<level1>>(registry, kLocks);
+  registry.add<hfgh45_902>("hfgh45_902");
+  registry.add<c_9iyui8_994>("_9iyui8_994");
+  registry.add<utyucopy4_845>("utyucopy4_845");
+  registry.add<tyt_843>("tyt_843");
 }
 
 }  // namespace room1

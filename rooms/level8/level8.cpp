@@ -12,22 +12,15 @@
 // `openman`; opening a panel leaves the glow on until the close.
 #include "rooms/level8/level8.h"
 
-#include <array>
-
 #include "rooms/common/clip_timer.h"
 #include "rooms/common/cond.h"
+#include "rooms/common/publish.h"
 #include "runtime/log.h"
 #include "runtime/names.h"
 
 namespace room8 {
 
-using rooms::all;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 
 namespace {
 
@@ -48,11 +41,11 @@ struct Fitting {
   bool ad;
 };
 constexpr Fitting kFittings[] = {
-    {5, 1, &level8::use1, "pink1", false, true},
-    {3, 2, &level8::use2, "red1", false, false},
-    {4, 3, &level8::use3, "yellow1", false, false},
-    {6, 4, &level8::use4, "passion", true, true},      // the flower's animation
-    {9, 5, &level8::use5, "escapeway", true, true},    // the keyhole, then the end
+    {.item = 5, .target = 1, .done = &level8::use1, .clip = "pink1", .blocks = false, .ad = true},
+    {.item = 3, .target = 2, .done = &level8::use2, .clip = "red1", .blocks = false, .ad = false},
+    {.item = 4, .target = 3, .done = &level8::use3, .clip = "yellow1", .blocks = false, .ad = false},
+    {.item = 6, .target = 4, .done = &level8::use4, .clip = "passion", .blocks = true, .ad = true},    // the flower's animation
+    {.item = 9, .target = 5, .done = &level8::use5, .clip = "escapeway", .blocks = true, .ad = true},  // the keyhole, then the end
 };
 
 // Coin targets 6..9 of panel 3, their use flags and the once-guards of the close.
@@ -60,146 +53,170 @@ constexpr bool level8::*kCoinUsed[] = {&level8::use6, &level8::use7, &level8::us
 constexpr bool level8::*kCoinShown[] = {&level8::pl1, &level8::pl2, &level8::pl3, &level8::pl4};
 constexpr bool level8::*kCoinTaken[] = {&level8::k2, &level8::k3, &level8::k4, &level8::k5};  // coins2..5
 
-struct NamedFlag {
-  const char* name;
-  bool level8::*field;
-};
-constexpr NamedFlag kFlags[] = {
-    {"n1", &level8::n1},       {"n3", &level8::n3},           {"n4", &level8::n4},
-    {"n5", &level8::n5},       {"n6", &level8::n6},           {"n7", &level8::n7},
-    {"n8", &level8::n8},       {"n9", &level8::n9},           {"k2", &level8::k2},
-    {"k3", &level8::k3},       {"k4", &level8::k4},           {"k5", &level8::k5},
-    {"ggvar", &level8::ggvar}, {"ph1", &level8::ph1},         {"ph2", &level8::ph2},
-    {"ph3", &level8::ph3},     {"use1", &level8::use1},       {"use2", &level8::use2},
-    {"use3", &level8::use3},   {"use4", &level8::use4},       {"use5", &level8::use5},
-    {"use6", &level8::use6},   {"use7", &level8::use7},       {"use8", &level8::use8},
-    {"use9", &level8::use9},   {"opennumber", &level8::opennumber}, {"openlevel", &level8::openlevel},
-    {"openman", &level8::openman}, {"opencolors", &level8::opencolors}, {"openpaper", &level8::openpaper},
-    {"fr1", &level8::fr1},     {"fr2", &level8::fr2},         {"a9", &level8::a9},
-    {"pl1", &level8::pl1},     {"pl2", &level8::pl2},         {"pl3", &level8::pl3},
-    {"pl4", &level8::pl4},     {"pl5", &level8::pl5},         {"gameStart", &level8::gameStart},
-    {"panelvar1", &level8::panelvar1}, {"fix", &level8::fix},
-};
-
-Wire press(std::string path, std::string key, rt::Handler fn) {
-  return Wire{std::move(path), rt::EventType::Press, std::move(key), std::move(fn)};
+Wire coin(level8& room, std::string path) {
+  return Wire{std::move(path), rt::EventType::Press, "addfun1", [&room](const rt::Event& e) { room.addfun1(e); }};
 }
 
 }  // namespace
 
-level8::level8() : Clip("level8"), strip_(*this, rowB()), use_(*this, strip_, rowC()), nav_(*this, rowA()) {
+level8::level8() : rooms::Room("level8") {
+  build(stripRow(), useRow(), sceneRow());
   publish();
 }
 
-rt::Handler level8::handler(void (level8::*method)(const rt::Event&)) {
-  return [this, method](const rt::Event& e) { (this->*method)(e); };
-}
-
-rt::Handler level8::link(const std::string& label) {
-  return [this, label](const rt::Event&) { showScene(label); };
-}
-
-// Flags by name, for scripts and tools that read the room through its members.
+// Flags and the members others call, by name.
 void level8::publish() {
-  for (const NamedFlag& f : kFlags) members().field(f.name, &(this->*f.field));
-  members().field("ggcout", &ggcout);
+  rooms::publish(*this, {
+                            {"n1", n1},
+                            {"n3", n3},
+                            {"n4", n4},
+                            {"n5", n5},
+                            {"n6", n6},
+                            {"n7", n7},
+                            {"n8", n8},
+                            {"n9", n9},
+                            {"k2", k2},
+                            {"k3", k3},
+                            {"k4", k4},
+                            {"k5", k5},
+                            {"ggcout", ggcout},
+                            {"ggvar", ggvar},
+                            {"ph1", ph1},
+                            {"ph2", ph2},
+                            {"ph3", ph3},
+                            {"use1", use1},
+                            {"use2", use2},
+                            {"use3", use3},
+                            {"use4", use4},
+                            {"use5", use5},
+                            {"use6", use6},
+                            {"use7", use7},
+                            {"use8", use8},
+                            {"use9", use9},
+                            {"opennumber", opennumber},
+                            {"openlevel", openlevel},
+                            {"openman", openman},
+                            {"opencolors", opencolors},
+                            {"openpaper", openpaper},
+                            {"fr1", fr1},
+                            {"fr2", fr2},
+                            {"a9", a9},
+                            {"pl1", pl1},
+                            {"pl2", pl2},
+                            {"pl3", pl3},
+                            {"pl4", pl4},
+                            {"pl5", pl5},
+                            {"gameStart", gameStart},
+                            {"panelvar1", panelvar1},
+                            {"fix", fix},
+                            {"startGame", [this] { nav().startRoutine(); }},
+                            {"tweeningFunc8", [this] { nav().endChain(); }},
+                            {"finalTweeingFn33", [this] { nav().endChainMiddle(); }},
+                            {"finish2ndLevel", [this] { nav().endChainFinish(); }},
+                            {"move_inv", [this] { strip().compact(); }},
+                            {"checkout", [this] { strip().checkout(); }},
+                            {"fillnull", [this] { itemUse().clearLooks(); }},
+                            // both branches of `stagefix` look the same here
+                            {"stagefix", [this] { itemUse().deselect(); }},
+                            {"freefun1", [this] { itemUse().oneShot(1); }},
+                            {"freefun2", [this] { itemUse().oneShot(2); }},
+                        });
 }
 
-// --- row A: scenes, start and end ------------------------------------------------------
+// --- scenes, start and end ---------------------------------------------------------------
 
-rooms::RowA level8::rowA() {
-  rooms::RowA a;
-  a.level = 8;
-  a.overview = "bg1";
-  a.scenes = scenes();
-  a.hotspots = 7;
-  a.hotspotTable = {"", "s1", "s5", "s4", "s43", "s8", "s15", "s18"};  // `zoomarr`
-  a.wirePager = [this] { strip_.wirePager(); };
-  a.startWhen = rooms::StartWhen::Timer;
-  a.startDelayMs = 0;
-  a.startGuard = &gameStart;
-  a.startOnce = [this] { startOnce(); };
-  a.blocker = "stop_mc";
-  a.endOrder = rooms::EndOrder::ChainFirst;  // `tweeningFunc8`, options, `scoreFunc8`, `incFunc`
-  a.endPage = "levelpage";
-  return a;
+rooms::SceneRow level8::sceneRow() {
+  return {
+      .level = 8,
+      .overview = "bg1",
+      .scenes = scenes(),
+      .hotspots = 7,
+      .hotspotTable = {"", "s1", "s5", "s4", "s43", "s8", "s15", "s18"},  // `zoomarr`
+      .wirePager = [this] { strip().wirePager(); },
+      .startWhen = rooms::StartWhen::Timer,
+      .startDelayMs = 0,
+      .startGuard = &gameStart,
+      .startOnce = [this] { startOnce(); },
+      .blocker = "stop_mc",
+      .endOrder = rooms::EndOrder::ChainFirst,  // `tweeningFunc8`, options, `scoreFunc8`, `incFunc`
+      .endPage = "levelpage",
+  };
 }
 
 // Once per room object, after the room timer has started. The pager keeps the
 // look the layout gives it.
 void level8::startOnce() {
-  use_.prepare();        // glows of items and slots 1..9, `panel_stop`, no selection, items armed
-  strip_.recordHomes();  // slots 1..30: homes into `xpos`/`ypos`, emptied
+  itemUse().prepare();        // glows of items and slots 1..9, `panel_stop`, no selection, items armed
+  strip().recordHomes();  // slots 1..30: homes recorded, emptied
 }
 
 // The scene table: every entry runs in order on each entry of its scene, so the
 // later entry wins (a cupboard goes to 2 when opened, then to 3 when emptied).
 std::vector<Scene> level8::scenes() {
-  const auto pick = handler(&level8::addfun);
-  const auto coin = handler(&level8::addfun1);
-  const auto use = handler(&level8::hitfunction);
+  auto closeUp = [](std::string label, std::string back, std::vector<rooms::Step> steps) {
+    return Scene{.label = std::move(label), .kind = SceneKind::CloseUp, .backTarget = std::move(back), .steps = std::move(steps)};
+  };
   return {
       // The coins, item 7 and the cupboards here are display copies: nothing on
       // the overview is picked up or used.
-      {"bg1", SceneKind::Overview, std::nullopt,
-       {HideIf{"coins2", flag(k2)}, HideIf{"coins3", flag(k3)}, HideIf{"coins4", flag(k4)},
-        HideIf{"object7", flag(n7)}, FrameIf{"passion", 5, flag(use4)}, FrameIf{"pink1", 2, flag(use1)},
-        FrameIf{"red1", 2, flag(use2)}, FrameIf{"yellow1", 2, flag(use3)},
-        FrameIf{"cupboard1", 2, flag(opennumber)}, FrameIf{"cupboard1", 3, all(n3, n4, n5)},
-        FrameIf{"cupboard2", 2, flag(openlevel)}, FrameIf{"cupboard2", 3, all(n6, k5)},
-        FrameIf{"shoes1", 2, flag(opencolors)}, FrameIf{"cupboard3", 2, flag(openpaper)},
-        FrameIf{"cupboard3", 3, flag(n8)}, FrameIf{"escapeway", 6, flag(use5)}}},
-      {"s1", SceneKind::CloseUp, "bg1", {press("coins2", "addfun1", coin), HideIf{"coins2", flag(k2)}}},
-      {"s3", SceneKind::CloseUp, "s5", {}},  // the number lock
-      {"s4", SceneKind::CloseUp, "bg1",
-       {press("hitobj1", "hitfunction", use), FrameIf{"pink1", 2, flag(use1)}, HideIf{"hitobj1", flag(use1)},
-        press("hitobj2", "hitfunction", use), FrameIf{"red1", 2, flag(use2)}, HideIf{"hitobj2", flag(use2)},
-        press("hitobj3", "hitfunction", use), FrameIf{"yellow1", 2, flag(use3)}, HideIf{"hitobj3", flag(use3)}}},
-      {"s5", SceneKind::CloseUp, "bg1",
-       {press("hita1", "hita1fun", link("s3")), HideIf{"hita1", flag(opennumber)},
-        FrameIf{"cupboard1", 2, flag(opennumber)}, FrameIf{"cupboard1", 3, all(n3, n4, n5)},
-        press("hita2", "hita2fun", link("s6")), HideIf{"hita2", flag(openlevel)},
-        FrameIf{"cupboard2", 2, flag(openlevel)}, FrameIf{"cupboard2", 3, all(n6, k5)},
-        press("hita3", "hita3fun", link("s13")), HideIf{"hita3", flag(openpaper)},
-        FrameIf{"cupboard3", 2, flag(openpaper)}, FrameIf{"cupboard3", 3, flag(n8)}}},
-      {"s6", SceneKind::CloseUp, "s5", {}},  // the symbol lock
-      {"s43", SceneKind::CloseUp, "bg1",
-       {press("coins3", "addfun1", coin), HideIf{"coins3", flag(k3)}, press("hita4", "hita4fun", link("s10")),
-        FrameIf{"shoes1", 2, flag(opencolors)}, press("hitobj4", "hitfunction", use),
-        FrameIf{"passion", 5, flag(use4)}, HideIf{"hitobj4", flag(use4)}}},
-      {"s7", SceneKind::CloseUp, "s43", {FrameIf{"passion", 5, flag(use4)}}},
-      {"s8", SceneKind::CloseUp, "bg1", {press("object7", "addfun", pick), HideIf{"object7", flag(n7)}}},
-      {"s10", SceneKind::CloseUp, "s43",
-       {press("hita5", "hita5fun", link("s11")), HideIf{"hita5", flag(opencolors)},
-        FrameIf{"shoes1", 2, flag(opencolors)}}},
-      {"s11", SceneKind::CloseUp, "s10", {}},  // the shoe lock
-      {"s13", SceneKind::CloseUp, "s5", {}},   // the colour grid
-      {"s15", SceneKind::CloseUp, "bg1",
-       {press("hita8", "hita8fun", link("s16")), FrameIf{"escapeway", 6, flag(use5)}, HideIf{"hita8", flag(use5)},
-        HideIf{"object7", flag(n7)}, FrameIf{"pink1", 2, flag(use1)}, FrameIf{"red1", 2, flag(use2)},
-        FrameIf{"yellow1", 2, flag(use3)}, HideIf{"coins4", flag(k4)}, FrameIf{"shoes1", 2, flag(opencolors)}}},
-      {"s16", SceneKind::CloseUp, "s15",
-       {press("hitobj5", "hitfunction", use), FrameIf{"escapeway", 5, flag(use5)}, HideIf{"hitobj5", flag(use5)}}},
-      {"s18", SceneKind::CloseUp, "bg1", {press("coins4", "addfun1", coin), HideIf{"coins4", flag(k4)}}},
-      {"s19", SceneKind::CloseUp, "s10", {}},
+      Scene{.label = "bg1",
+            .kind = SceneKind::Overview,
+            .steps = {HideIf{"coins2", flag(k2)}, HideIf{"coins3", flag(k3)}, HideIf{"coins4", flag(k4)},
+                      HideIf{"object7", flag(n7)}, FrameIf{"passion", 5, flag(use4)}, FrameIf{"pink1", 2, flag(use1)},
+                      FrameIf{"red1", 2, flag(use2)}, FrameIf{"yellow1", 2, flag(use3)},
+                      FrameIf{"cupboard1", 2, flag(opennumber)}, FrameIf{"cupboard1", 3, all(n3, n4, n5)},
+                      FrameIf{"cupboard2", 2, flag(openlevel)}, FrameIf{"cupboard2", 3, all(n6, k5)},
+                      FrameIf{"shoes1", 2, flag(opencolors)}, FrameIf{"cupboard3", 2, flag(openpaper)},
+                      FrameIf{"cupboard3", 3, flag(n8)}, FrameIf{"escapeway", 6, flag(use5)}}},
+      closeUp("s1", "bg1", {coin(*this, "coins2"), HideIf{"coins2", flag(k2)}}),
+      closeUp("s3", "s5", {}),  // the number lock
+      closeUp("s4", "bg1",
+              {UseTarget{"hitobj1"}, FrameIf{"pink1", 2, flag(use1)}, HideIf{"hitobj1", flag(use1)}, UseTarget{"hitobj2"},
+               FrameIf{"red1", 2, flag(use2)}, HideIf{"hitobj2", flag(use2)}, UseTarget{"hitobj3"},
+               FrameIf{"yellow1", 2, flag(use3)}, HideIf{"hitobj3", flag(use3)}}),
+      closeUp("s5", "bg1",
+              {Link{.path = "hita1", .to = "s3", .hiddenIf = flag(opennumber)},
+               FrameIf{"cupboard1", 2, flag(opennumber)}, FrameIf{"cupboard1", 3, all(n3, n4, n5)},
+               Link{.path = "hita2", .to = "s6", .hiddenIf = flag(openlevel)}, FrameIf{"cupboard2", 2, flag(openlevel)},
+               FrameIf{"cupboard2", 3, all(n6, k5)}, Link{.path = "hita3", .to = "s13", .hiddenIf = flag(openpaper)},
+               FrameIf{"cupboard3", 2, flag(openpaper)}, FrameIf{"cupboard3", 3, flag(n8)}}),
+      closeUp("s6", "s5", {}),  // the symbol lock
+      closeUp("s43", "bg1",
+              {coin(*this, "coins3"), HideIf{"coins3", flag(k3)}, Link{.path = "hita4", .to = "s10"},
+               FrameIf{"shoes1", 2, flag(opencolors)}, UseTarget{"hitobj4"}, FrameIf{"passion", 5, flag(use4)},
+               HideIf{"hitobj4", flag(use4)}}),
+      closeUp("s7", "s43", {FrameIf{"passion", 5, flag(use4)}}),
+      closeUp("s8", "bg1", {Offer{"object7", 7}}),
+      closeUp("s10", "s43",
+              {Link{.path = "hita5", .to = "s11", .hiddenIf = flag(opencolors)}, FrameIf{"shoes1", 2, flag(opencolors)}}),
+      closeUp("s11", "s10", {}),  // the shoe lock
+      closeUp("s13", "s5", {}),   // the colour grid
+      closeUp("s15", "bg1",
+              {Link{.path = "hita8", .to = "s16", .hiddenIf = flag(use5)}, FrameIf{"escapeway", 6, flag(use5)},
+               HideIf{"object7", flag(n7)}, FrameIf{"pink1", 2, flag(use1)}, FrameIf{"red1", 2, flag(use2)},
+               FrameIf{"yellow1", 2, flag(use3)}, HideIf{"coins4", flag(k4)}, FrameIf{"shoes1", 2, flag(opencolors)}}),
+      closeUp("s16", "s15", {UseTarget{"hitobj5"}, FrameIf{"escapeway", 5, flag(use5)}, HideIf{"hitobj5", flag(use5)}}),
+      closeUp("s18", "bg1", {coin(*this, "coins4"), HideIf{"coins4", flag(k4)}}),
+      closeUp("s19", "s10", {}),
   };
 }
 
-// --- row B: the strip --------------------------------------------------------------------
+// --- the strip ----------------------------------------------------------------------------
 
-rooms::RowB level8::rowB() {
-  rooms::RowB b;  // `inventory`, `pos1..30`, `obj1..9`, `objId`/`refid`, pickups "object"
-  b.slots = 30;
-  b.items = 9;
-  b.taken = {nullptr, &n1, nullptr, &n3, &n4, &n5, &n6, &n7, &n8, &n9};  // item 2 is the coins
-  b.storageGuard = rooms::StorageGuard{2, &ggcout, 1};  // only the first coin places the coin item
-  b.passes = 30;
-  b.range = 30;
-  b.rules = rooms::PassRules::Family;
-  b.F = 6;
-  b.checkoutC = 5;
-  b.pager = rooms::PagerRow{};  // L 4, checkout after the raise, flags 2/3/5, N = M = 30
-  return b;
+rooms::StripRow level8::stripRow() {
+  // `inventory`, `pos1..30`, `obj1..9`, `objId`/`refid`, pickups "object" on `addfun`
+  return {
+      .slots = 30,
+      .items = 9,
+      .taken = {nullptr, &n1, nullptr, &n3, &n4, &n5, &n6, &n7, &n8, &n9},  // item 2 is the coins
+      .storageGuard = rooms::StorageGuard{.item = 2, .counter = &ggcout, .above = 1},  // only the first coin places it
+      .passes = 30,
+      .range = 30,
+      .rules = rooms::PassRules::Family,
+      .ruleSlot = 6,
+      .checkoutSlot = 5,
+      .pager = rooms::PagerRow{},  // last page 4, checkout after the raise, N = M = 30
+  };
 }
 
 // Coin pickup (`addfun1`): one item stands for every coin held, with a counter.
@@ -216,12 +233,12 @@ void level8::addfun1(const rt::Event& e) {
   this->*kCoinTaken[*K - 2] = true;
   if (ggcout == 4) ggvar = true;
   showCoins();
-  strip_.store(2);
-  strip_.compact();
+  strip().store(2);
+  strip().compact();
 }
 
 void level8::showCoins() {
-  auto coins = std::dynamic_pointer_cast<rt::Clip>(strip_.item(2));
+  auto coins = std::dynamic_pointer_cast<rt::Clip>(strip().item(2));
   auto text = coins ? coins->text("coin_txt") : nullptr;
   if (!text) {
     rt::log("level8: no coin counter `coin_txt`");
@@ -231,46 +248,47 @@ void level8::showCoins() {
 }
 
 void level8::itemFrame(int K, int frame) {
-  if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip_.item(K))) item->gotoAndStop(frame);
+  if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip().item(K))) item->gotoAndStop(frame);
 }
 
-// --- row C: selection, uses, releases and panels ------------------------------------------
+// --- selection, uses, releases and panels -------------------------------------------------
 
-rooms::RowC level8::rowC() {
-  rooms::RowC c;
-  c.itemGlow = kSelectGlow;
-  c.slotGlow = kSelectGlow;
-  c.glowRange = 9;
-  c.prevLook = rooms::PrevLook::ClearGlows;
+rooms::UseRow level8::useRow() {
+  std::vector<rooms::UsePair> pairs;
   for (const Fitting& f : kFittings) {
-    c.pairs.push_back({f.item, f.target, 0, {}, [this, &f] {
-                         fix = true;
-                         this->*f.done = true;
-                         if (f.blocks) blocker(true);
-                         if (auto fitting = clip(f.clip)) fitting->gotoAndStop(2);
-                         if (auto target = child("hitobj" + std::to_string(f.target))) target->visible = false;
-                         use_.release(f.item);
-                         if (f.ad) use_.ad();
-                       }});
+    pairs.push_back({.item = f.item, .target = f.target, .steps = [this, &f] {
+                       fix = true;
+                       this->*f.done = true;
+                       if (f.blocks) nav().blocker(true);
+                       if (auto fitting = clip(f.clip)) fitting->gotoAndStop(2);
+                       if (auto target = child("hitobj" + std::to_string(f.target))) target->visible = false;
+                       itemUse().release(f.item);
+                       if (f.ad) itemUse().ad();
+                     }});
   }
-  for (int t = 6; t <= 9; ++t) c.pairs.push_back({2, t, 0, flag(ggvar), [this, t] { coinIn(t); }});
-  c.oneShots = {{flag(opennumber), &fr1, 1}, {flag(opencolors), &fr2, 7}};  // `freefun1`, `freefun2`
-  c.panelOpen = &panelvar1;
-  const std::array<std::function<void()>, 3> closes = {[this] { closePanel1(); }, [this] { closePanel2(); },
-                                                       [this] { closePanel3(); }};
-  const int items[] = {1, 7, 8};
-  for (int n = 1; n <= 3; ++n) {
-    rooms::PanelSpec p;
-    p.item = items[n - 1];
-    p.panel = "panel" + std::to_string(n) + "_mc";
-    p.closeButton = "close" + std::to_string(n);
-    p.closeEvent = rt::EventType::Click;
-    p.closeKey = "close" + std::to_string(n) + "func";
-    p.openStart = kPanelStart;
-    p.closeSteps = closes[static_cast<std::size_t>(n - 1)];
-    c.panels.push_back(std::move(p));
-  }
-  return c;
+  for (int t = 6; t <= 9; ++t) pairs.push_back({.item = 2, .target = t, .extra = flag(ggvar), .steps = [this, t] { coinIn(t); }});
+  auto panel = [](int n, int item, std::function<void()> closeSteps) {
+    const std::string k = std::to_string(n);
+    return rooms::PanelSpec{.item = item,
+                            .panel = "panel" + k + "_mc",
+                            .closeButton = "close" + k,
+                            .closeEvent = rt::EventType::Click,
+                            .closeKey = "close" + k + "func",
+                            .openStart = kPanelStart,
+                            .closeSteps = std::move(closeSteps)};
+  };
+  return {
+      .itemGlow = kSelectGlow,
+      .slotGlow = kSelectGlow,
+      .glowRange = 9,
+      .prevLook = rooms::PrevLook::ClearGlows,
+      .pairs = std::move(pairs),
+      .oneShots = {{.cond = flag(opennumber), .guard = &fr1, .item = 1},    // `freefun1`
+                   {.cond = flag(opencolors), .guard = &fr2, .item = 7}},  // `freefun2`
+      .panels = {panel(1, 1, [this] { closePanel1(); }), panel(2, 7, [this] { closePanel2(); }),
+                 panel(3, 8, [this] { closePanel3(); })},
+      .panelOpen = &panelvar1,
+  };
 }
 
 // A coin into slot `target` - 5 of the pink box.
@@ -286,19 +304,19 @@ void level8::coinIn(int target) {
   // kept: each placement sets its own check, so coins placed less than 300 ms
   // apart open the box and ask for the advert more than once
   rooms::after(*this, 300, rooms::Timer::Always, [this] { coinCheck(); });
-  if (ggcout == 0) use_.release(2);
+  if (ggcout == 0) itemUse().release(2);
 }
 
 void level8::coinCheck() {
   if (!(use6 && use7 && use8 && use9)) return;
   if (auto box = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox"))) box->gotoAndStop(2);
-  use_.ad();
+  itemUse().ad();
 }
 
 // Panel 1: the note; once the clue is read the note shows it.
 void level8::closePanel1() {
   if (ph2) itemFrame(1, 2);
-  use_.showAgain(1);
+  itemUse().showAgain(1);
 }
 
 // Panel 2: the green box.
@@ -313,7 +331,7 @@ void level8::closePanel2() {
     itemFrame(7, 2);
     if (box) box->gotoAndStop(3);
   }
-  use_.showAgain(7);
+  itemUse().showAgain(7);
 }
 
 // Panel 3: the pink box; the item copies the box's coins, then its opening.
@@ -322,7 +340,7 @@ void level8::closePanel3() {
     if (!(this->*kCoinUsed[c - 1]) || this->*kCoinShown[c - 1]) continue;
     this->*kCoinShown[c - 1] = true;
     const std::string s = "s" + std::to_string(c);
-    if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip_.item(8)))
+    if (auto item = std::dynamic_pointer_cast<rt::Clip>(strip().item(8)))
       if (auto slot = item->clip(s)) slot->gotoAndStop(2);
     if (auto slot = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox." + s))) slot->gotoAndStop(2);
   }
@@ -332,9 +350,9 @@ void level8::closePanel3() {
     if (auto box = std::dynamic_pointer_cast<rt::Clip>(find("panel3_mc.pinkbox"))) box->gotoAndStop(2);
   }
   if (!n9)
-    use_.showAgain(8);
+    itemUse().showAgain(8);
   else
-    use_.releaseOnce(8, a9);
+    itemUse().releaseOnce(8, a9);
 }
 
 void registerClasses(rt::Registry& registry) {

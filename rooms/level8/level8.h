@@ -26,22 +26,21 @@
 //    next start-routine call to hide it.
 #pragma once
 
-#include <memory>
-#include <string>
+#include <vector>
 
-#include "rooms/common/inventory_strip.h"
-#include "rooms/common/item_use.h"
-#include "rooms/common/scene_nav.h"
-#include "runtime/clip.h"
+#include "rooms/common/clip_timer.h"
+#include "rooms/common/room.h"
+#include "runtime/event.h"
 #include "runtime/registry.h"
 
 namespace room8 {
 
-class level8 : public rt::Clip {
+class level8 : public rooms::Room {
  public:
   level8();
-  level8(const level8&) = delete;
-  level8& operator=(const level8&) = delete;
+
+  // A fitting's timed steps act only while it is placed.
+  static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
 
   // --- flags (false / 0 when the room is built) -------------------------------
   bool n1 = false, n3 = false, n4 = false, n5 = false, n6 = false, n7 = false, n8 = false, n9 = false;
@@ -58,46 +57,12 @@ class level8 : public rt::Clip {
   bool panelvar1 = false;
   bool fix = false;
 
-  // --- members that fitting clips and puzzles call through `bgClip` ------------
-  void addfun(const rt::Event& e) { strip_.pickup(e); }
-  void addfun1(const rt::Event& e);  // coin pickup
-  void hitfunction(const rt::Event& e) { use_.use(e); }
-  void selectfn(const rt::Event& e) { use_.select(e); }
-  void freefun1() { use_.oneShot(1); }
-  void freefun2() { use_.oneShot(2); }
-  void move_inv() { strip_.compact(); }
-  void addstorage(int K) { strip_.store(K); }
-  int getfreespace() { return strip_.getfreespace(); }
-  void placeobj(rt::DisplayObject& item) { strip_.placeobj(item); }
-  void checkout() { strip_.checkout(); }
-  void movenext_inv(const rt::Event&) { strip_.forward(); }
-  void moveprev_inv(const rt::Event&) { strip_.back(); }
-  void stagefix(bool) { use_.deselect(); }  // both branches look the same here
-  void fillnull() { use_.clearLooks(); }
-  void hitfun(const rt::Event& e) { nav_.hotspot(e); }
-  void backfun(const rt::Event& e) { nav_.back(e); }
-  void startGame() { nav_.startRoutine(); }
-  // The exit door's `finendd`: the end chain first, then the shell calls.
-  void runEnd() { nav_.runEnd(); }
-  void tweeningFunc8() { nav_.endChain(); }
-  void finalTweeingFn33() { nav_.endChainMiddle(); }
-  void finish2ndLevel() { nav_.endChainFinish(); }
-  void showScene(const std::string& label) { nav_.showScene(label); }
-  void blocker(bool shown) { nav_.blocker(shown); }
-  std::shared_ptr<rt::DisplayObject> backbtn() const { return child("backbtn"); }
-  std::shared_ptr<rt::Clip> panel2_mc() const { return clip("panel2_mc"); }
+  // The coin pickup: one item stands for every coin held, with a counter.
+  void addfun1(const rt::Event& e);
 
-  // The families, for tests.
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
 
  private:
-  rooms::RowA rowA();
-  rooms::RowB rowB();
-  rooms::RowC rowC();
-  std::vector<rooms::Scene> scenes();
-  void startOnce();
+  // The coins in the pink box, and what each panel's close does.
   void coinIn(int target);
   void coinCheck();
   void showCoins();
@@ -105,13 +70,14 @@ class level8 : public rt::Clip {
   void closePanel2();
   void closePanel3();
   void itemFrame(int K, int frame);
-  rt::Handler handler(void (level8::*method)(const rt::Event&));
-  rt::Handler link(const std::string& label);
-  void publish();
 
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
-  rooms::SceneNav nav_;  // last: installs the scene scripts
+  // The rows, the scene table, what the start routine does once, the names.
+  rooms::StripRow stripRow();
+  rooms::UseRow useRow();
+  rooms::SceneRow sceneRow();
+  std::vector<rooms::Scene> scenes();
+  void startOnce();
+  void publish();
 };
 
 void registerClasses(rt::Registry& registry);

@@ -17,8 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "rooms/common/clip_timer.h"
-#include "rooms/common/dial_lock.h"
+#include "rooms/common/fitting.h"
+#include "rooms/common/lock_clip.h"
 #include "rooms/common/room_access.h"
 #include "rooms/level8/level8.h"
 #include "runtime/log.h"
@@ -30,76 +30,34 @@ namespace {
 
 // --- the dial locks --------------------------------------------------------------------
 
-struct LockRow {
-  const char* cls;
-  int dials;
-  int faces;
-  std::vector<int> answer;  // element 0 unused
-  std::function<bool(const level8&)> gate;
-  std::function<void(level8&)> followUp;
-};
+using Lock = rooms::LockRow<level8>;
 
-const LockRow kLocks[] = {
-    {"puzzleh1", 4, 10, {0, 6, 9, 7, 4}, [](const level8& r) { return r.ph2; },
-     [](level8& r) {
-       r.opennumber = true;
-       r.freefun1();
-       r.showScene("s5");
-     }},
-    {"puzzleh2", 3, 3, {0, 3, 2, 1}, [](const level8& r) { return r.use1 && r.use2 && r.use3; },
-     [](level8& r) {
-       r.openlevel = true;
-       r.showScene("s5");
-     }},
-    {"puzzleh3", 4, 4, {0, 3, 4, 1, 2}, [](const level8& r) { return r.use4; },
-     [](level8& r) {
-       r.openman = true;
-       auto panel = r.panel2_mc();
-       if (auto box = panel ? panel->clip("greenbox") : nullptr) box->gotoAndStop(3);
-     }},
-    {"puzzleh4", 4, 4, {0, 2, 1, 4, 3}, [](const level8& r) { return r.openman; },
-     [](level8& r) {
-       r.opencolors = true;
-       r.freefun2();
-       r.showScene("s10");
-     }},
-};
+// What the four locks share: a running count with the gate tested per dial,
+// armed 300 ms after they are built; solved, the dials stop taking presses, an
+// advert is asked for and the follow-up runs 300 ms later.
+rooms::DialRow dials(int count, int faces, std::vector<int> answer) {
+  return {
+      .dials = count,
+      .faces = faces,
+      .pressKey = "click_fun1",
+      .answer = std::move(answer),
+      .mode = rooms::DialMode::CounterGatePerDial,
+      .armDelayMs = 300,
+      .onSolve = rooms::OnSolve::DisarmAll,
+      .followUpMs = 300,
+      .followUpOnlyWhilePlaced = true,  // kept: leaving within 300 ms voids the solve
+  };
+}
 
-// `puzzleh1`..`puzzleh4`: one class over the family's lock, one row each.
-class puzzleh : public rt::Clip {
- public:
-  explicit puzzleh(const LockRow& row) : Clip(row.cls), lock_(*this, lockRow(row)) { lock_.start(); }
-
-  void buttonfunc() { lock_.arm(); }
-  void click_fun1(const rt::Event& e) { lock_.press(e); }
-  void out1fun1() { lock_.runFollowUp(); }
-
- private:
-  rooms::RowD lockRow(const LockRow& row) {
-    rooms::RowD d;
-    d.dialPrefix = "z";
-    d.dials = row.dials;
-    d.faces = row.faces;
-    d.pressKey = "click_fun1";
-    d.answer = row.answer;
-    d.mode = rooms::DialMode::CounterGatePerDial;
-    d.gate = [this, gate = row.gate] {
-      auto r = room_.get(*this);
-      return r && gate(*r);
-    };
-    d.armDelayMs = 300;
-    d.onSolve = rooms::OnSolve::DisarmAll;
-    d.ad = true;
-    d.followUpMs = 300;
-    d.followUpOnlyWhilePlaced = true;  // kept: leaving within 300 ms voids the solve
-    d.followUp = [this, then = row.followUp] {
-      if (auto r = room_.get(*this)) then(*r);
-    };
-    return d;
-  }
-
-  rooms::BoundRoom<level8> room_;
-  rooms::DialLock lock_;
+const Lock kLocks[] = {
+    {.cls = "puzzleh1", .dial = dials(4, 10, {0, 6, 9, 7, 4}), .gate = {&level8::ph2},
+     .solved = &level8::opennumber, .oneShots = {1}, .scene = "s5"},
+    {.cls = "puzzleh2", .dial = dials(3, 3, {0, 3, 2, 1}), .gate = {&level8::use1, &level8::use2, &level8::use3},
+     .solved = &level8::openlevel, .scene = "s5"},
+    {.cls = "puzzleh3", .dial = dials(4, 4, {0, 3, 4, 1, 2}), .gate = {&level8::use4}, .solved = &level8::openman,
+     .roomClip = "panel2_mc.greenbox", .roomClipFrame = 3},
+    {.cls = "puzzleh4", .dial = dials(4, 4, {0, 2, 1, 4, 3}), .gate = {&level8::openman},
+     .solved = &level8::opencolors, .oneShots = {2}, .scene = "s10"},
 };
 
 // --- the neighbour-swap grid ------------------------------------------------------------------
@@ -110,14 +68,14 @@ constexpr std::array<int, kCells + 1> kGoal = {0, 3, 3, 3, 4, 3, 5, 4, 4, 5, 5, 
 
 // `puzzlearray` in "s13": cells `s1`..`s12` whose frame (3, 4 or 5) is their
 // colour, lamps `g1`..`g3`.
-class puzzlearray : public rt::Clip {
+class puzzlearray : public rooms::Fitting<level8> {
  public:
-  puzzlearray() : Clip("puzzlearray") {
+  puzzlearray() : Fitting("puzzlearray") {
     // Each cell touches the cells diagonally above and below it.
     array = {{{}, {2, 3}, {1, 4, 5}, {1, 5, 6}, {2, 7, 8}, {2, 3, 8, 9}, {3, 9, 10}, {4, 11}, {4, 5, 11},
               {5, 6, 12}, {6, 12}, {7, 8}, {9, 10}}};
     // The start is set on the turn after the grid is built (and placed).
-    addFrameScript(1, [this] { rooms::after(*this, 0, rooms::Timer::WhileOnStage, [this] { startfun(); }); });
+    addFrameScript(1, [this] { later(0, [this] { startfun(); }); });
   }
 
   std::array<std::vector<int>, kCells + 1> array;  // neighbour lists by cell
@@ -160,7 +118,7 @@ class puzzlearray : public rt::Clip {
       auto c = cell(k);
       if (!c || c->currentFrame() != kGoal[k]) return;
     }
-    auto r = room_.get(*this);
+    auto r = room();
     if (!r || !r->opencolors) return;
     for (int k = 1; k <= kCells; ++k) {
       auto c = cell(k);
@@ -170,10 +128,10 @@ class puzzlearray : public rt::Clip {
     for (int g = 1; g <= 3; ++g)
       if (auto lamp = clip("g" + std::to_string(g))) lamp->gotoAndStop(2);
     // kept: acts only while the grid is still shown; leaving sooner voids the solve
-    rooms::after(*this, 300, rooms::Timer::WhileOnStage, [this] {
-      if (auto r = room_.get(*this)) {
+    later(300, [this] {
+      if (auto r = room()) {
         r->openpaper = true;
-        r->showScene("s5");
+        r->nav().showScene("s5");
       }
     });
     rooms::ad(*this);
@@ -185,15 +143,12 @@ class puzzlearray : public rt::Clip {
     if (!c) rt::log("puzzlearray: no cell s" + std::to_string(k));
     return c;
   }
-
-  rooms::BoundRoom<level8> room_;
 };
 
 }  // namespace
 
 void registerPuzzles(rt::Registry& registry) {
-  for (const LockRow& row : kLocks)
-    registry.add(row.cls, [&row] { return std::static_pointer_cast<rt::DisplayObject>(std::make_shared<puzzleh>(row)); });
+  rooms::addRows<rooms::LockClip<level8>>(registry, kLocks);
   registry.add<puzzlearray>("puzzlearray");
 }
 

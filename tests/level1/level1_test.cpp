@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 namespace {
 
 using harness::Lines;
+using room1::Ph;
 using harness::operator+;
 
 // Room 1's locks turn their dials through the taps `s1`..
@@ -36,7 +39,7 @@ class Room1 : public harness::RoomTest<room1::level1> {
 // The walkthrough again, strictly, and then what only code can see.
 TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
   playWalkthrough();
-  EXPECT_TRUE(room().ph[32]);
+  EXPECT_TRUE(room().ph[Ph::doorOpen]);
   EXPECT_EQ(room().backArray().front(), "pg1");  // kept: the stack is never cleared
 }
 
@@ -44,19 +47,22 @@ TEST_F(Room1, WalkthroughLeavesNoSkippedStepAndNoLogLine) {
 
 class Room1Controls : public Room1 {
  protected:
-  void set(std::initializer_list<int> flags) {
-    for (int k : flags) room().ph[static_cast<std::size_t>(k)] = true;
+  void set(std::initializer_list<Ph> flags) {
+    for (Ph k : flags) room().ph[k] = true;
   }
 };
 
 TEST_F(Room1Controls, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("at the start");
   // Every fitting done and lock solved, each offering its prize; every socket and ring filled.
-  set({1, 2, 4, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30});
+  set({Ph::vaseDone, Ph::tileDone, Ph::colourLockSolved, Ph::mirrorLockSolved, Ph::showerDone, Ph::pipeDone,
+       Ph::basketDone, Ph::tileSwapSolved, Ph::symbolLockSolved, Ph::mirrorDone, Ph::chairDone, Ph::airVentDone,
+       Ph::cabinetDone, Ph::socket1, Ph::socket2, Ph::socket3, Ph::socket4, Ph::socket5, Ph::ring1, Ph::ring2,
+       Ph::ring3, Ph::ring4, Ph::ring5});
   expectPlayableScenes("done");
-  set({25, 31});  // the jigsaw and the door lock
+  set({Ph::socketsFilled, Ph::ringsIn});  // the jigsaw and the door lock
   expectPlayableScenes("jigsaw and door lock");
-  set({19});  // the picture whole, with item 16
+  set({Ph::jigsawDone});  // the picture whole, with item 16
   expectPlayableScenes("picture");
   for (int K : {12, 1, 2, 3, 4}) room().strip().store(K);
   expectPlayableControls("the strip", "room.inventory");
@@ -101,7 +107,7 @@ struct VoidCase {
   std::function<void(room1::level1&)> flags;
   Lines way;     // to the lock, armed, one press short of its answer
   Lines solve;   // the solving press, with whatever goes around it
-  int flag;      // `ph<flag>`, set by a solve that holds
+  Ph flag;       // set by a solve that holds
   bool solved;
   Lines after;   // what the player sees then
 };
@@ -113,21 +119,27 @@ const Lines kColourLock = Lines{"press room.hit4", "wait 300"} +
 const Lines kDoorLock = Lines{"press room.hit19", "expect room.door_mc frame 2", "wait 300"} +
                         turnTo("room.door_mc.doorlock", {5, 5, 5, 5, 4});
 void allRings(room1::level1& r) {
-  for (int k = 26; k <= 31; ++k) r.ph[static_cast<std::size_t>(k)] = true;
+  for (Ph k : room1::kRingFlags) r.ph[k] = true;
+  r.ph[Ph::ringsIn] = true;
+}
+// Every socket of the socket panel filled: the jigsaw shows.
+void allSockets(room1::level1& r) {
+  for (Ph k : room1::kSocketFlags) r.ph[k] = true;
+  r.ph[Ph::socketsFilled] = true;
 }
 
 const VoidCase kVoidCases[] = {
-    {"back clicked 50 ms before the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
+    {"back clicked 50 ms before the solving press", [](room1::level1& r) { r.ph[Ph::colourClueSeen] = true; }, kColourLock,
      {"click room.back_btn", "wait 50", "press room.pipe_mc.s4", "wait 50", "expect room label pg1", "wait 100"},
-     4, false, {"press room.hit4", "expect room.pipe_mc frame 1", "expect room.pipe_mc.g1 frame 1"}},
-    {"back clicked right after the solving press", [](room1::level1& r) { r.ph[3] = true; }, kColourLock,
-     {"press room.pipe_mc.s4", "click room.back_btn", "wait 100"}, 4, true,
+     Ph::colourLockSolved, false, {"press room.hit4", "expect room.pipe_mc frame 1", "expect room.pipe_mc.g1 frame 1"}},
+    {"back clicked right after the solving press", [](room1::level1& r) { r.ph[Ph::colourClueSeen] = true; }, kColourLock,
+     {"press room.pipe_mc.s4", "click room.back_btn", "wait 100"}, Ph::colourLockSolved, true,
      {"expect room label pg1", "expect room.color_mc frame 2", "press room.hit4", "expect room.pipe_mc frame 2"}},
     {"the door lock left through the scene link at once", allRings, kDoorLock,
-     {"press room.door_mc.doorlock.s5", "press room.hitu", "wait 500"}, 32, false,
+     {"press room.door_mc.doorlock.s5", "press room.hitu", "wait 500"}, Ph::doorOpen, false,
      {"expect room label s22", "expect room.door_mc frame 2", "expect room.door_mc.doorlock.s1 frame 1"}},
     {"the door lock left 100 ms later: too late to void", allRings, kDoorLock,
-     {"press room.door_mc.doorlock.s5", "wait 100", "press room.hitu"}, 32, true,
+     {"press room.door_mc.doorlock.s5", "wait 100", "press room.hitu"}, Ph::doorOpen, true,
      {"expect room label s22", "expect room.door_mc frame 4"}},
 };
 
@@ -140,7 +152,7 @@ TEST_F(Room1, LeavingALockWithinItsFollowUpVoidsTheSolve) {
     const int ads = adRequests();
     ASSERT_TRUE(play(c.solve));
     EXPECT_EQ(adRequests(), ads + 1);  // the advert is asked for either way
-    EXPECT_EQ(room().ph[static_cast<std::size_t>(c.flag)], c.solved);
+    EXPECT_EQ(room().ph[c.flag], c.solved);
     ASSERT_TRUE(play(c.after));
   }
 }
@@ -163,7 +175,7 @@ TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
   for (const DropCase& c : kMisses) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(enterRoom());
-    for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+    allSockets(room());
     ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "expect room.puzzle_mc frame 2"}));
     auto piece = h_->find("room.puzzle_mc.jig.p7");
     ASSERT_TRUE(piece);
@@ -182,7 +194,7 @@ TEST_F(Room1, APieceDroppedOffItsCellSlidesBackIn1s) {
 }
 
 TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1"}));
   auto piece = h_->find("room.puzzle_mc.jig.p12");
   ASSERT_TRUE(piece && piece->parent());
@@ -197,7 +209,7 @@ TEST_F(Room1, ADraggedPieceHasItsRegistrationPointOnThePointer) {
 }
 
 TEST_F(Room1, APieceTakenAgainDuringItsSlideFollowsThePointer) {
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "drag room.puzzle_mc.jig.p7 900 540", "wait 500",
                     "dragto room.puzzle_mc.jig.p7 room.puzzle_mc.jig.puz.lt7", "wait 1000",
                     "expect room.puzzle_mc.jig.p7 hidden", "expect room.puzzle_mc.jig.puz.lt7 frame 2"}));
@@ -209,7 +221,7 @@ const Lines kTakeBox{"press room.hit7", "press room.bascut_mc.hitm6", "wait 300"
 const Lines kBoxAnswer = turnTo("room.panel1_mc.box", {2, 8, 2, 3});
 
 TEST_F(Room1, ClosingThePanelSetsTheBoxLockBack) {
-  room().ph[9] = true;
+  room().ph[Ph::pipeDone] = true;
   ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12", "press room.panel1_mc.box.s1",
                                     "press room.panel1_mc.box.s1", "press room.panel1_mc.box.s2",
                                     "expect room.panel1_mc.box.s1 frame 3", "press room.panel1_mc.close1",
@@ -218,7 +230,7 @@ TEST_F(Room1, ClosingThePanelSetsTheBoxLockBack) {
                                     "expect room.panel1_mc.box.s1 frame 1", "expect room.panel1_mc.box.s2 frame 1"}));
   // From face 1 again, the answer opens it: the count was set back too.
   ASSERT_TRUE(play(kBoxAnswer + Lines{"wait 100", "expect room.panel1_mc.box frame 3"}));
-  EXPECT_TRUE(room().ph[18]);
+  EXPECT_TRUE(room().ph[Ph::boxLockSolved]);
 }
 
 TEST_F(Room1, TheBoxLockStaysShutWhileThePipeIsClosed) {
@@ -228,7 +240,7 @@ TEST_F(Room1, TheBoxLockStaysShutWhileThePipeIsClosed) {
 }
 
 TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
-  room().ph[9] = true;
+  room().ph[Ph::pipeDone] = true;
   ASSERT_TRUE(play(kTakeBox + Lines{"press room.inventory.obj12"} + kBoxAnswer +
                    Lines{"wait 50", "press room.panel1_mc.close1", "expect room.inventory.obj12 frame 1",
                          "expect room.panel1_mc.box.s2 frame 1", "wait 50",
@@ -239,7 +251,7 @@ TEST_F(Room1, BoxSolvedJustBeforeTheCloseEndsSolvedButLooksClosed) {
                          "press room.inventory.obj12", "expect room.panel1_mc.box frame 3",
                          "press room.panel1_mc.box.object13", "press room.panel1_mc.close1",
                          "expect room.inventory.obj12 hidden", "expect room.inventory.obj13 y 0"}));
-  EXPECT_TRUE(room().ph[18]);
+  EXPECT_TRUE(room().ph[Ph::boxLockSolved]);
   EXPECT_EQ(room().strip().packed(), (std::vector<int>{13}));
 }
 
@@ -295,7 +307,7 @@ TEST_F(Room1, ABackClickJustBeforeTheEndSceneDoesNotLeaveIt) {
 
 TEST_F(Room1, TheJigsawLeftDuringADragStartsOverOnTheNextEntry) {
   // A back click, then a piece taken up before its pop: the scene goes under the drag.
-  for (int k = 20; k <= 25; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  allSockets(room());
   ASSERT_TRUE(play({"press room.hit16", "press room.hits1", "click room.back_btn", "wait 50"}));
   auto piece = h_->find("room.puzzle_mc.jig.p7");
   ASSERT_TRUE(piece);
@@ -339,13 +351,15 @@ TEST_F(Room1, AnEndChainUnderTheOptionsPanel) {
 struct HotspotCase {
   int hotspot;
   const char* label;
-  int entryFlag;  // `ph<entryFlag>` set by the entry itself; 0: none
+  std::optional<Ph> entryFlag;  // set by the entry itself
 };
 
 const HotspotCase kHotspots[] = {
-    {1, "s1", 0},   {2, "s2", 0},   {3, "s3", 3},   {4, "s4", 0},   {5, "s5", 0},   {6, "s6", 0},   {7, "s7", 0},
-    {8, "s8", 11},  {9, "s9", 0},   {10, "s10", 0}, {11, "s11", 0}, {12, "s12", 0}, {13, "s13", 0}, {14, "s14", 5},
-    {15, "s15", 0}, {16, "s16", 0}, {17, "s18", 0}, {18, "s20", 0}, {19, "s21", 0}, {20, "s19", 0},
+    {1, "s1", {}},   {2, "s2", {}},   {3, "s3", Ph::colourClueSeen}, {4, "s4", {}},   {5, "s5", {}},
+    {6, "s6", {}},   {7, "s7", {}},   {8, "s8", Ph::tileClueSeen},   {9, "s9", {}},   {10, "s10", {}},
+    {11, "s11", {}}, {12, "s12", {}}, {13, "s13", {}},               {14, "s14", Ph::mirrorClueSeen},
+    {15, "s15", {}}, {16, "s16", {}}, {17, "s18", {}},               {18, "s20", {}}, {19, "s21", {}},
+    {20, "s19", {}},
 };
 
 TEST_F(Room1, HotspotsLeadToTheirScenesAndBackToTheOverview) {
@@ -357,7 +371,7 @@ TEST_F(Room1, HotspotsLeadToTheirScenesAndBackToTheOverview) {
     ASSERT_TRUE(play({hit, std::string("expect room label ") + c.label, "expect room.back_btn visible",
                       "click room.back_btn", "wait 100", "expect room label pg1", "expect room.back_btn hidden"}));
     if (c.entryFlag) {
-      EXPECT_TRUE(room().ph[static_cast<std::size_t>(c.entryFlag)]);
+      EXPECT_TRUE(room().ph[*c.entryFlag]);
     }
   }
   // Twenty overview entries later: still the one room timer, ticking once a second.
@@ -483,7 +497,7 @@ TEST_F(Room1, AFittingLeftDuringItsStepsFinishesThemOffStage) {
   ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit12",
                     "press room.inventory.obj2", "press room.mirror_mc.hiy_mc", "click room.back_btn", "wait 100",
                     "expect room label pg1", "expect room.mirror_mc frame 1", "wait 100"}));
-  EXPECT_TRUE(room().ph[14]);
+  EXPECT_TRUE(room().ph[Ph::mirrorDone]);
   ASSERT_TRUE(play({"press room.hit12", "expect room.mirror_mc frame 3", "expect room.mirror_mc.object8 visible",
                     "click room.back_btn", "wait 100", "expect room.mirror_mc frame 3"}));
 }
@@ -492,7 +506,7 @@ TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
   ASSERT_TRUE(play({"press room.hit11", "press room.object2", "click room.back_btn", "wait 100", "press room.hit16",
                     "press room.hits1", "press room.inventory.obj2", "press room.puzzle_mc.p1",
                     "expect room.puzzle_mc.p1 frame 1", "expect room.inventory.obj2 visible"}));
-  EXPECT_FALSE(room().ph[20]);
+  EXPECT_FALSE(room().ph[Ph::socket1]);
   room().h[8] = true;  // as if item 8 were selected: it is not in the strip, so nothing leaves
   EXPECT_EQ(loggedBy({"press room.puzzle_mc.p1"}), 1) << "the release of an item the strip lacks is refused";
   ASSERT_TRUE(play({"expect room.puzzle_mc.p1 frame 2", "press room.puzzle_mc.p1",
@@ -501,7 +515,7 @@ TEST_F(Room1, ASocketTakesOnlyItsItemAndAFilledOneStaysFilled) {
 }
 
 TEST_F(Room1, TheLastRingPlacedJustBeforeLeavingStillShowsTheDoorLock) {
-  for (int k = 26; k <= 29; ++k) room().ph[static_cast<std::size_t>(k)] = true;
+  for (Ph k : {Ph::ring1, Ph::ring2, Ph::ring3, Ph::ring4}) room().ph[k] = true;
   room().h[13] = true;  // the ring's item, as if selected
   ASSERT_TRUE(play({"press room.hit19"}));
   EXPECT_EQ(loggedBy({"press room.door_mc.r_mc.s5"}), 1) << "the release of an item the strip lacks is refused";
@@ -509,7 +523,7 @@ TEST_F(Room1, TheLastRingPlacedJustBeforeLeavingStillShowsTheDoorLock) {
                     "expect room label pg1", "wait 210", "expect room.door_mc frame 2",  // the overview's door
                     "press room.hit19", "expect room.door_mc frame 2", "click room.back_btn", "wait 100",
                     "press room.hit19", "press room.hitu", "expect room label s22", "expect room.door_mc frame 2"}));
-  EXPECT_TRUE(room().ph[31]);
+  EXPECT_TRUE(room().ph[Ph::ringsIn]);
 }
 
 // --- the strip's pager -----------------------------------------------------------------------------
@@ -528,7 +542,7 @@ TEST_F(Room1, APickupOnPageOneGoesToTheFirstEmptySlotParkedOrShown) {
   room().mi[3] = true;
   room().moveinventory();
   ASSERT_TRUE(play({"expect room.inventory.obj12 y -428.6", "click room.back_btn", "wait 100", "press room.hit5"}));
-  room().ph[7] = true;
+  room().ph[Ph::showerDone] = true;
   ASSERT_TRUE(play({"click room.back_btn", "wait 100", "press room.hit5", "press room.shower_mc.object6",
                     "expect room.inventory.obj6 y 0", "press room.prev_inv", "expect room.prev_hit visible",
                     "expect room.next_hit hidden", "expect room.inventory.obj6 y 760",

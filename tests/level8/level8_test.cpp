@@ -167,11 +167,11 @@ struct OneShotCase {
 const OneShotCase kOneShots[] = {
     {"the note", 1, 3, [](room8::level8& r) {
        r.opennumber = true;
-       r.freefun1();
+       r.members().call("freefun1");
      }},
     {"the green box", 7, 2, [](room8::level8& r) {
        r.opencolors = true;
-       r.freefun2();
+       r.members().call("freefun2");
      }},
 };
 

@@ -14,7 +14,7 @@ namespace {
 
 class FixLock : public rt::Clip {
  public:
-  explicit FixLock(rooms::RowD row) : rt::Clip("lock"), lock(*this, std::move(row)) { lock.start(); }
+  explicit FixLock(rooms::DialRow row) : rt::Clip("lock"), lock(*this, std::move(row)) { lock.start(); }
   rooms::DialLock lock;
 };
 
@@ -39,7 +39,7 @@ std::vector<Op> operator+(std::vector<Op> a, const std::vector<Op>& b) {
 
 struct Case {
   const char* name;
-  std::function<void(rooms::RowD&)> tweak;
+  std::function<void(rooms::DialRow&)> tweak;
   std::vector<Op> ops;
   int followUps, ads;
   std::vector<int> faces;  // empty: the lock is gone
@@ -48,7 +48,7 @@ struct Case {
 }  // namespace
 
 TEST(DialLock, Modes) {
-  using rooms::RowD;
+  using rooms::DialRow;
   const Case cases[] = {
       {"gate shut, then open: only a later press solves", nullptr,
        std::vector<Op>{wait(300)} + kToAnswer + std::vector<Op>{wait(400), followUps(0), ads(0), gateOn(), wait(400),
@@ -69,19 +69,19 @@ TEST(DialLock, Modes) {
        std::vector<Op>{gateOn(), wait(300)} + kToAnswer + std::vector<Op>{ads(1), wait(100), leave(), wait(300)},
        0, 1, {}},
       {"room 6: the follow-up runs after the scene is left",
-       [](RowD& d) { d.followUpOnlyWhilePlaced = false; },
+       [](DialRow& d) { d.followUpOnlyWhilePlaced = false; },
        std::vector<Op>{gateOn(), wait(300)} + kToAnswer + std::vector<Op>{wait(100), leave(), wait(300)},
        1, 1, {}},
       {"direct, armed after 100 ms (rooms 6, 7)",
-       [](RowD& d) { d.mode = DialMode::Direct, d.armDelayMs = 100; },
+       [](DialRow& d) { d.mode = DialMode::Direct, d.armDelayMs = 100; },
        std::vector<Op>{wait(100), gateOn()} + kToAnswer + std::vector<Op>{wait(300)}, 1, 1, {6, 9, 7, 4}},
       {"running counter, gate at the full count (room 1)",
-       [](RowD& d) { d.mode = DialMode::CounterGateAtFull, d.followUpMs = 100; },
+       [](DialRow& d) { d.mode = DialMode::CounterGateAtFull, d.followUpMs = 100; },
        std::vector<Op>{wait(300)} + kToAnswer +
            std::vector<Op>{ads(0), gateOn(), turn(4, 9), ads(0), turn(4, 1), ads(1), wait(100)},
        1, 1, {6, 9, 7, 4}},
       {"gate tested 100 ms later, advert on every answer (rooms 2, 3)",
-       [](RowD& d) {
+       [](DialRow& d) {
          d.mode = DialMode::DirectGateLater, d.armDelayMs = 0, d.followUpMs = 100;
          d.onSolve = rooms::OnSolve::CursorOnly, d.event = rt::EventType::Click;
        },
@@ -89,7 +89,7 @@ TEST(DialLock, Modes) {
                                    followUps(1), turn(1, 10), ads(3), wait(100)},
        2, 3, {6, 9, 7, 4}},
       {"armed only while the gate holds, follow-up at once (rooms 4, 5)",
-       [](RowD& d) {
+       [](DialRow& d) {
          d.mode = DialMode::ArmOnlyIfGate, d.armDelayMs = -1, d.followUpMs = 0, d.ad = false;
          d.followUpOnlyWhilePlaced = false, d.onSolve = rooms::OnSolve::KeepArmed;
        },
@@ -103,7 +103,7 @@ TEST(DialLock, Modes) {
     int followUpCount = 0;
     std::weak_ptr<FixLock> last;
     w.runtime.registry.add("lock", [&] {
-      RowD d;
+      DialRow d;
       d.dials = 4;
       d.faces = 10;
       d.answer = {0, 6, 9, 7, 4};
@@ -160,7 +160,7 @@ TEST(DialLock, ResetPutsTheDialsBackToTheirFirstFace) {
   World w;
   auto holder = std::make_shared<rt::Clip>("lock");
   w.stage().addChild(holder);
-  rooms::RowD d;
+  rooms::DialRow d;
   d.answer = {0, 6, 9, 7, 4};
   d.armDelayMs = 0;
   rooms::DialLock lock(*holder, d);
@@ -178,7 +178,7 @@ TEST(DialLock, OwnedByTheRoomWithTheDialsInASceneClip) {
   auto room = w.start();
   bool gate = true, q3 = false;
   int solved = 0;
-  rooms::RowD d;
+  rooms::DialRow d;
   d.holderPath = "lock";
   d.answer = {0, 2, 1, 1, 1};
   d.mode = DialMode::ArmOnlyIfGate;

@@ -7,8 +7,8 @@ namespace fixture {
 FixRoom::FixRoom(Tweaks t)
     : rt::Clip("fixroom"), nav(*this, rowA(t)), strip(*this, rowB(t)), use(*this, strip, rowC(t)) {}
 
-RowA FixRoom::rowA(const Tweaks& t) {
-  RowA a;
+SceneRow FixRoom::rowA(const Tweaks& t) {
+  SceneRow a;
   a.level = 8;
   a.overview = "bg1";
   auto pickup = [this](const std::string& name) {
@@ -66,19 +66,19 @@ RowA FixRoom::rowA(const Tweaks& t) {
   return a;
 }
 
-RowB FixRoom::rowB(const Tweaks& t) {
-  RowB b;
+StripRow FixRoom::rowB(const Tweaks& t) {
+  StripRow b;
   b.items = t.items;
   b.taken.assign(n.size(), nullptr);
   for (std::size_t k = 1; k < n.size(); ++k) b.taken[k] = &n[k];
-  b.checkoutC = 5;
+  b.checkoutSlot = 5;
   b.pager = PagerRow{};  // L = 4, checkout after the raise, flags inVar2/inVar3/inVar5, N = M = 30
   if (t.b) t.b(b);
   return b;
 }
 
-RowC FixRoom::rowC(const Tweaks& t) {
-  RowC c;
+UseRow FixRoom::rowC(const Tweaks& t) {
+  UseRow c;
   const rt::Glow white{0xFFFFFF, 7, 7, 7, 7, 7};
   c.itemGlow = white;
   c.slotGlow = white;

@@ -55,9 +55,9 @@ class FakeShell : public rt::Clip {
 
 struct Tweaks {
   int items = 9;
-  std::function<void(rooms::RowA&)> a{};
-  std::function<void(rooms::RowB&)> b{};
-  std::function<void(rooms::RowC&)> c{};
+  std::function<void(rooms::SceneRow&)> a{};
+  std::function<void(rooms::StripRow&)> b{};
+  std::function<void(rooms::UseRow&)> c{};
 };
 
 // A room cut from room 8: its flags, and rows A, B and C as room 8 fills them.
@@ -77,9 +77,9 @@ class FixRoom : public rt::Clip {
   rooms::ItemUse use;
 
  private:
-  rooms::RowA rowA(const Tweaks& t);
-  rooms::RowB rowB(const Tweaks& t);
-  rooms::RowC rowC(const Tweaks& t);
+  rooms::SceneRow rowA(const Tweaks& t);
+  rooms::StripRow rowB(const Tweaks& t);
+  rooms::UseRow rowC(const Tweaks& t);
 };
 
 // A runtime, the fake shell on the stage at "addlevel", and helpers to act

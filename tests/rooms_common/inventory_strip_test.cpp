@@ -82,7 +82,7 @@ TEST(InventoryStrip, ReleaseAtEachPosition) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.items = 16, .b = [&c](rooms::RowB& b) { b.F = c.F; }});
+    auto room = w.start({.items = 16, .b = [&c](rooms::StripRow& b) { b.ruleSlot = c.F; }});
     hold(*room, c.held);
     room->strip.release(c.released);
     EXPECT_EQ(room->strip.packed(), c.packed) << c.held << " held, item " << c.released << " released, F " << c.F;
@@ -102,11 +102,11 @@ TEST(InventoryStrip, ForwardAndBackOverPagesZeroToTwo) {
   auto room = w.start({.items = 16});
   hold(*room, 12);
   auto& s = room->strip;
-  const rt::Point home1{s.xpos[1], s.ypos[1]};
+  const rt::Point home1{s.homeX[1], s.homeY[1]};
   EXPECT_TRUE(nextEnabled(*room));
 
   w.press(room->child("next_inv"));  // page 1
-  EXPECT_EQ(s.scount1, 1);
+  EXPECT_EQ(s.page, 1);
   for (int k = 1; k <= 5; ++k) {
     EXPECT_DOUBLE_EQ(s.slot(k)->x, 0.45) << k;
     EXPECT_DOUBLE_EQ(s.slot(k)->y, -428.6) << k;
@@ -117,20 +117,20 @@ TEST(InventoryStrip, ForwardAndBackOverPagesZeroToTwo) {
   EXPECT_TRUE(nextEnabled(*room));  // slot 11 holds an item
 
   w.press(room->child("next_inv"));  // page 2
-  EXPECT_EQ(s.scount1, 2);
+  EXPECT_EQ(s.page, 2);
   EXPECT_DOUBLE_EQ(s.slot(11)->x, home1.x);
   EXPECT_FALSE(nextEnabled(*room));  // slot 16 empty
   EXPECT_EQ(room->child("next_inv")->alpha, 0.58);
 
   w.press(room->child("prev_inv"));  // back to page 1
-  EXPECT_EQ(s.scount1, 1);
+  EXPECT_EQ(s.page, 1);
   EXPECT_DOUBLE_EQ(s.slot(6)->x, home1.x);
   EXPECT_TRUE(prevEnabled(*room));
   EXPECT_TRUE(nextEnabled(*room));
 
   w.press(room->child("prev_inv"));  // page 0
-  EXPECT_EQ(s.scount1, 0);
-  for (int k = 1; k <= 30; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k]) << k;
+  EXPECT_EQ(s.page, 0);
+  for (int k = 1; k <= 30; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.homeX[k]) << k;
   EXPECT_FALSE(prevEnabled(*room));
   EXPECT_EQ(room->child("prev_inv")->alpha, 0.5);
   EXPECT_TRUE(nextEnabled(*room));
@@ -160,18 +160,18 @@ TEST(InventoryStrip, CheckoutBeforeOrAfterThePageRaise) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.items = 16, .b = [&c](rooms::RowB& b) {
+    auto room = w.start({.items = 16, .b = [&c](rooms::StripRow& b) {
                            b.pager->checkout = c.when;
                            b.pager->checkoutAtLimit = c.atLimit;
-                           b.pager->limit = c.limit;
+                           b.pager->lastPage = c.limit;
                          }});
     hold(*room, c.held);
     for (int i = 0; i < c.presses; ++i) room->strip.forward();
-    EXPECT_EQ(room->strip.scount1, c.page);
+    EXPECT_EQ(room->strip.page, c.page);
     EXPECT_EQ(nextEnabled(*room), c.next) << c.held << " held, " << c.presses << " presses";
     EXPECT_DOUBLE_EQ(room->child("next_inv")->alpha, c.nextAlpha);
-    EXPECT_EQ(room->strip.inVar[1], c.held >= 6);
-    EXPECT_EQ(room->strip.inVar[2], c.held >= 11);
+    EXPECT_EQ(room->strip.pageFilled[1], c.held >= 6);
+    EXPECT_EQ(room->strip.pageFilled[2], c.held >= 11);
   }
 }
 
@@ -180,19 +180,19 @@ TEST(InventoryStrip, CheckoutBeforeOrAfterThePageRaise) {
 TEST(InventoryStrip, CheckoutAtTheLimit) {
   for (bool atLimit : {false, true}) {
     World w;
-    auto room = w.start({.items = 16, .b = [atLimit](rooms::RowB& b) {
+    auto room = w.start({.items = 16, .b = [atLimit](rooms::StripRow& b) {
                            b.pager->checkout = rooms::Checkout::BeforeRaise;
-                           b.pager->limit = 1;
+                           b.pager->lastPage = 1;
                            b.pager->checkoutAtLimit = atLimit;
                          }});
     hold(*room, 16);
     room->strip.forward();
-    EXPECT_TRUE(room->strip.inVar[3]);
+    EXPECT_TRUE(room->strip.pageFilled[3]);
     room->strip.release(16);
-    EXPECT_TRUE(room->strip.inVar[3]) << "page 1's rules do not look at slot 16";
+    EXPECT_TRUE(room->strip.pageFilled[3]) << "page 1's rules do not look at slot 16";
     room->strip.forward();
-    EXPECT_EQ(room->strip.scount1, 1);
-    EXPECT_EQ(room->strip.inVar[3], !atLimit) << atLimit;
+    EXPECT_EQ(room->strip.page, 1);
+    EXPECT_EQ(room->strip.pageFilled[3], !atLimit) << atLimit;
   }
 }
 
@@ -204,7 +204,7 @@ TEST(InventoryStrip, PickupWhilePaged) {
   room->strip.forward();
   room->strip.store(7);
   EXPECT_EQ(room->strip.slotOf(7), 7);
-  EXPECT_DOUBLE_EQ(room->strip.item(7)->x, room->strip.xpos[2]);
+  EXPECT_DOUBLE_EQ(room->strip.item(7)->x, room->strip.homeX[2]);
   // a release on page 1 that empties slot 6 leaves page 1 showing no item
   room->strip.release(1);
   room->strip.release(2);
@@ -214,14 +214,14 @@ TEST(InventoryStrip, PickupWhilePaged) {
   // a pickup then lands in slot 6, on the page shown
   room->strip.store(8);
   EXPECT_EQ(room->strip.slotOf(8), 6);
-  EXPECT_DOUBLE_EQ(room->strip.item(8)->x, room->strip.xpos[1]);
+  EXPECT_DOUBLE_EQ(room->strip.item(8)->x, room->strip.homeX[1]);
 }
 
 // Mend: a full strip gives S + 1; the item is not bound to a slot that does
 // not exist, and the strip is unchanged.
 TEST(InventoryStrip, FullStripPlacesNothing) {
   World w;
-  auto room = w.start({.items = 16, .b = [](rooms::RowB& b) { b.slots = b.range = b.passes = 5; }});
+  auto room = w.start({.items = 16, .b = [](rooms::StripRow& b) { b.slots = b.range = b.passes = 5; }});
   hold(*room, 5);
   EXPECT_EQ(room->strip.getfreespace(), 6);
   EXPECT_FALSE(room->strip.store(6));
@@ -264,7 +264,7 @@ TEST(InventoryStrip, SecondReleaseLeavesTheSlotsNewItemAlone) {
 TEST(InventoryStrip, StorageGuardKeepsOneCoinItem) {
   World w;
   int ggcout = 0;
-  auto room = w.start({.b = [&ggcout](rooms::RowB& b) { b.storageGuard = rooms::StorageGuard{2, &ggcout, 1}; }});
+  auto room = w.start({.b = [&ggcout](rooms::StripRow& b) { b.storageGuard = rooms::StorageGuard{2, &ggcout, 1}; }});
   for (int coin = 0; coin < 4; ++coin) {
     ++ggcout;
     room->strip.store(2);
@@ -277,11 +277,11 @@ TEST(InventoryStrip, StorageGuardKeepsOneCoinItem) {
 // ten slots moved, no checkout and no looks; forward twice equals once.
 TEST(InventoryStrip, TwoFixedPages) {
   World w;
-  auto room = w.start({.items = 16, .b = [](rooms::RowB& b) {
+  auto room = w.start({.items = 16, .b = [](rooms::StripRow& b) {
                          b.slots = b.range = b.passes = 10;
                          b.rules = rooms::PassRules::Own;
-                         b.checkoutC.reset();
-                         b.pager = rooms::PagerRow{.limit = 1,
+                         b.checkoutSlot.reset();
+                         b.pager = rooms::PagerRow{.lastPage = 1,
                                                    .checkout = rooms::Checkout::None,
                                                    .forwardSlots = 10,
                                                    .backFrom = 10,
@@ -293,15 +293,15 @@ TEST(InventoryStrip, TwoFixedPages) {
   const double nextAlpha = room->child("next_inv")->alpha;
   for (int press = 1; press <= 2; ++press) {
     s.forward();
-    EXPECT_EQ(s.scount1, 1);
+    EXPECT_EQ(s.page, 1);
     for (int k = 1; k <= 5; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->y, -706) << k;
-    for (int k = 6; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k - 5]) << k;
-    EXPECT_DOUBLE_EQ(s.item(7)->x, s.xpos[2]);
+    for (int k = 6; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.homeX[k - 5]) << k;
+    EXPECT_DOUBLE_EQ(s.item(7)->x, s.homeX[2]);
   }
   EXPECT_EQ(room->child("next_inv")->alpha, nextAlpha);  // no looks
   s.back();
-  EXPECT_EQ(s.scount1, 0);
-  for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.xpos[k]) << k;
+  EXPECT_EQ(s.page, 0);
+  for (int k = 1; k <= 10; ++k) EXPECT_DOUBLE_EQ(s.slot(k)->x, s.homeX[k]) << k;
   expectBound(*room);
 }
 
@@ -329,7 +329,7 @@ TEST(InventoryStrip, OwnPassRulesAfterTheSearchAndAfterAMove) {
       r->strip.setNext(on, 0.58);
       r->strip.setPrev(on, 0.58);
     };
-    auto room = w.start({.items = 16, .b = [&](rooms::RowB& b) {
+    auto room = w.start({.items = 16, .b = [&](rooms::StripRow& b) {
                            b.slots = b.range = b.passes = 10;
                            b.rules = rooms::PassRules::Own;
                            b.onPassSearch = [&r, both](int j) {
@@ -347,4 +347,18 @@ TEST(InventoryStrip, OwnPassRulesAfterTheSearchAndAfterAMove) {
     EXPECT_EQ(nextEnabled(*room), c.enabledAfter) << c.name;
     EXPECT_EQ(prevEnabled(*room), c.enabledAfter) << c.name;
   }
+}
+
+// Room 5 lends item 2 to an item panel: hidden, it keeps its slot through the
+// compactions of other releases, so it comes back where the strip puts it.
+TEST(InventoryStrip, ALentItemKeepsItsSlotWhileHidden) {
+  World w;
+  auto room = w.start();
+  hold(*room, 3);
+  room->strip.lend(2);
+  EXPECT_FALSE(room->strip.item(2)->visible);
+  EXPECT_TRUE(room->strip.holds(2));
+  room->strip.release(1);
+  EXPECT_EQ(room->strip.packed(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(room->strip.item(2)->x, room->strip.slot(1)->x);
 }

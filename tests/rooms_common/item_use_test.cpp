@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "rooms/common/fitting_use.h"
 
 using fixture::World;
 
@@ -65,7 +66,7 @@ TEST(ItemUse, UsePairsRightWrongAndNoItem) {
     EXPECT_EQ(room->strip.packed(), c.left) << c.select << " on " << c.target;
     EXPECT_EQ(room->clip("pink1")->currentFrame(), c.use1 ? 2 : 1);
     EXPECT_EQ(w.shell->ads, c.ads);
-    EXPECT_EQ(room->use.dummy, nullptr);
+    EXPECT_EQ(room->use.selected, nullptr);
     for (int k = 1; k <= 9; ++k) {
       EXPECT_FALSE(lit(room->strip.item(k))) << k;
       EXPECT_FALSE(lit(room->strip.slot(k))) << k;
@@ -88,14 +89,14 @@ TEST(ItemUse, PairOverATargetRangeWithItsExtraCondition) {
     World w;
     bool ggvar = c.ggvar;
     int coinUses = 0;
-    auto room = w.start({.c = [&](rooms::RowC& row) {
+    auto room = w.start({.c = [&](rooms::UseRow& row) {
       row.pairs.push_back({2, 6, 9, rooms::flag(ggvar), [&coinUses] { ++coinUses; }});
     }});
     room->strip.store(2);
     room->use.selectItem(2);
     room->use.useOn(c.target);
     EXPECT_EQ(coinUses, c.matched ? 1 : 0) << "target " << c.target << ", ggvar " << c.ggvar;
-    EXPECT_EQ(room->use.dummy, nullptr) << "target " << c.target;
+    EXPECT_EQ(room->use.selected, nullptr) << "target " << c.target;
   }
 }
 
@@ -122,7 +123,7 @@ TEST(ItemUse, PanelOpenAndClose) {
   EXPECT_FALSE(room->strip.item(1)->visible);
   EXPECT_TRUE(w.shell->shown("ophide"));
   EXPECT_TRUE(room->child("panel_stop")->visible);
-  EXPECT_EQ(room->use.dummy, nullptr);  // cleared on opening; the glow stays until the close
+  EXPECT_EQ(room->use.selected, nullptr);  // cleared on opening; the glow stays until the close
   EXPECT_TRUE(lit(room->strip.item(1)));
   EXPECT_DOUBLE_EQ(panel->y, 1304.5);
   w.sched().advanceMs(500);
@@ -154,7 +155,7 @@ TEST(ItemUse, PanelOpenAndClose) {
 TEST(ItemUse, OpeningStepsRunOncePerOpening) {
   World w;
   int openings = 0;
-  auto room = roomHolding(w, {"object1"}, {.c = [&openings](rooms::RowC& c) {
+  auto room = roomHolding(w, {"object1"}, {.c = [&openings](rooms::UseRow& c) {
                             c.panels[0].openSteps = [&openings] { ++openings; };
                           }});
   w.press(room->strip.item(1));
@@ -171,7 +172,7 @@ TEST(ItemUse, OpeningStepsRunOncePerOpening) {
 // also after a panel's opening cleared the selection of a faded item.
 TEST(ItemUse, FadedLookFollowsTheLastPickOnly) {
   World w;
-  auto room = roomHolding(w, {"object3", "object4", "object1"}, {.c = [](rooms::RowC& c) {
+  auto room = roomHolding(w, {"object3", "object4", "object1"}, {.c = [](rooms::UseRow& c) {
                             c.itemGlow.reset(), c.slotGlow.reset();
                             c.selAlpha = 0.4;
                             c.prevLook = rooms::PrevLook::AllAlpha1;
@@ -180,7 +181,7 @@ TEST(ItemUse, FadedLookFollowsTheLastPickOnly) {
   w.press(room->strip.item(1));  // opens its panel: nothing selected
   w.press(room->strip.item(3));
   w.press(room->find("panel1_mc.close1"));
-  EXPECT_EQ(room->use.dummy, nullptr);
+  EXPECT_EQ(room->use.selected, nullptr);
   w.press(room->strip.item(4));
   EXPECT_DOUBLE_EQ(room->strip.item(4)->alpha, 0.4);
   EXPECT_DOUBLE_EQ(room->strip.item(3)->alpha, 1);
@@ -192,7 +193,7 @@ TEST(ItemUse, FadedLookFollowsTheLastPickOnly) {
 TEST(ItemUse, EveryTargetPressKeepsItsNumber) {
   World w;
   int str1 = 0;
-  auto room = roomHolding(w, {"object5"}, {.c = [&str1](rooms::RowC& c) { c.lastTarget = &str1; }});
+  auto room = roomHolding(w, {"object5"}, {.c = [&str1](rooms::UseRow& c) { c.lastTarget = &str1; }});
   w.press(room->child("hit3"));  // "s4"
   w.press(room->child("hitobj2"));
   EXPECT_EQ(str1, 2);
@@ -226,4 +227,40 @@ TEST(ItemUse, SelectingAnItemWithNoSlotLightsNoSlot) {
   EXPECT_TRUE(w.logged("holds no slot"));
   EXPECT_TRUE(lit(room->strip.item(4)));
   EXPECT_FALSE(lit(room->strip.slot(1)));
+}
+
+// Rooms 2 and 3: one use handler per fitting. It acts only with its item
+// selected, in its scene, once, and while its condition holds; then it releases
+// the item and leaves the selection as it is.
+TEST(ItemUse, FittingUseActsOnceWithItsItemInItsScene) {
+  struct Case {
+    const char* name;
+    int item;
+    const char* scene;
+    bool doneBefore, extra, acts;
+    bool releases = true;
+  };
+  const Case cases[] = {
+      {"its item in its scene", 3, "s4", false, true, true},
+      {"another item", 5, "s4", false, true, false},
+      {"another scene", 3, "s1", false, true, false},
+      {"done before", 3, "s4", true, true, false},
+      {"its condition false", 3, "s4", false, false, false},
+      {"kept by its fitting", 3, "s4", false, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    World w;
+    auto room = roomHolding(w, {"object3", "object5"});
+    w.press(room->child("hit3"));  // "s4"
+    w.press(room->strip.item(3));
+    room->use1 = c.doneBefore;
+    const bool extra = c.extra;
+    const bool acted =
+        rooms::useOnce(*room, room->use, {c.item, c.scene, &room->use1, [extra] { return extra; }, c.releases});
+    EXPECT_EQ(acted, c.acts);
+    EXPECT_EQ(room->use1, c.doneBefore || c.acts);
+    EXPECT_EQ(room->strip.holds(3), !(c.acts && c.releases));
+    EXPECT_EQ(room->use.selectedId(), 3);  // kept: the selection is the room's to clear
+  }
 }

@@ -62,7 +62,7 @@ TEST(SceneNav, BackWithEmptyStackDoesNothing) {
 // Room 1: back acts 100 ms after the click, each click with its own delay.
 TEST(SceneNav, DelayedBackGoesBackOncePerClick) {
   World w;
-  auto room = w.start({.a = [](rooms::RowA& a) { a.backDelayMs = 100; }});
+  auto room = w.start({.a = [](rooms::SceneRow& a) { a.backDelayMs = 100; }});
   w.press(room->child("hit2"));
   w.press(room->child("hita1"));  // s3, stack: bg1 s5
   w.press(room->child("backbtn"));
@@ -223,7 +223,7 @@ TEST(SceneNav, EndOrderVariants) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = w.start({.a = [&c, &w](rooms::RowA& a) {
+    auto room = w.start({.a = [&c, &w](rooms::SceneRow& a) {
       a.level = c.level;
       a.endOrder = c.order;
       a.callsIncFunc = c.inc;
@@ -241,6 +241,24 @@ TEST(SceneNav, EndOrderVariants) {
     EXPECT_EQ(w.shell->currentLabel(), c.page) << "rooms " << c.rooms;
     EXPECT_EQ(w.shell->calls, std::vector<std::string>{c.page}) << "by the shell's own page method";
   }
+}
+
+// A picture that stands only on the frame of its parent that the flags call for
+// (a pickup on an open cupboard, rooms 4 and 5) is looked up only while its
+// condition holds: before, its absence is no fault of the table.
+TEST(SceneNav, AnEntryWhenHeldLooksItsClipUpOnlyWhileItsConditionHolds) {
+  World w;
+  auto room = w.start();
+  const int missed = room->nav.missedPaths();
+  bool taken = false;
+  const std::vector<rooms::Step> steps = {
+      rooms::HideIf{.path = "cupboard1.object3", .cond = rooms::flag(taken), .whenHeld = true},
+      rooms::FrameIf{.path = "cupboard1.object3", .frame = 2, .cond = rooms::flag(taken), .whenHeld = true}};
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed);
+  taken = true;  // now the table and the layout disagree, and that is counted
+  room->nav.applySteps(steps);
+  EXPECT_EQ(room->nav.missedPaths(), missed + 2);
 }
 
 // An abandoned room's chain must not move the shell: the player left through
@@ -341,7 +359,7 @@ TEST(SceneNav, StartRoutineWhen) {
   };
   for (const Case& c : cases) {
     World w;
-    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::RowA& a) {
+    auto room = std::make_shared<fixture::FixRoom>(fixture::Tweaks{.a = [&c](rooms::SceneRow& a) {
       a.startWhen = c.when;
       a.startDelayMs = c.delay;
     }});
@@ -362,7 +380,7 @@ TEST(SceneNav, StartRoutineWhen) {
 TEST(SceneNav, AnnounceAndBackWiredByTheOverview) {
   World w;
   std::vector<std::string> announced;
-  auto room = w.start({.a = [&announced](rooms::RowA& a) {
+  auto room = w.start({.a = [&announced](rooms::SceneRow& a) {
     a.announce = true;
     a.onAnnounce = [&announced](const std::string& l) { announced.push_back(l); };
     a.backWiring = rooms::BackWiring::ByOverview;

@@ -62,12 +62,13 @@ def define(name, frames=1, bounds=None, caption=None, fill=None, captions=None, 
 
 
 def put(name="", cls="", x=0, y=0, w=None, h=None, span=None, caption=None, fill=None, captions=None, fills=None,
-        alpha=None, visible=None, bounds=None, inp=None, text=None, scale=None, hand=None):
+        alpha=None, visible=None, bounds=None, inp=None, text=None, scale=None, hand=None, rotation=None):
     """One placement: an instance `name` (may be empty) of class `cls` (empty: a plain box).
 
     `w`/`h` give bounds [0, 0, w, h]; `bounds` any box. `span` is a frame or
     [from, to] of the parent's frames. `inp=False` lets presses fall through;
-    `text` makes a text field; `scale` sets scaleX and scaleY alike.
+    `text` makes a text field; `scale` sets scaleX and scaleY alike; `rotation`
+    turns it (degrees, clockwise) about its x, y.
     """
     c = {}
     if name:
@@ -81,6 +82,8 @@ def put(name="", cls="", x=0, y=0, w=None, h=None, span=None, caption=None, fill
     if scale is not None:
         c["scaleX"] = scale
         c["scaleY"] = scale
+    if rotation is not None:
+        c["rotation"] = rotation
     if bounds is not None:
         c["bounds"] = list(bounds)
     elif w is not None:
