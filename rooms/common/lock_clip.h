@@ -46,6 +46,9 @@ struct LockRow {
   bool solvedAtOnce = false;  // frame 1 shows the solved frame at once while solved
   std::optional<Pickup<R>> prize{};
   std::function<void(Fitting<R>& self, R& room)> followUp{};  // the row's own follow-up steps
+  // Instead of `dial.answer`: the face dial k (from 1) must show, read from the
+  // room the lock was built in (room 7's `asol2` reads the room's `array`).
+  std::function<int(R& room, int k)> answerOf{};
   std::string armName = "buttonfunc";
   std::string followUpName = "out1fun1";
   std::string counterName = "count";
@@ -71,6 +74,11 @@ class LockClip : public Fitting<R> {
     if (!row_.gate.empty()) d.gate = [this] { return holds(row_.gate); };
     if (row_.armsOnlyUnsolved) d.armWhile = [this] { return !holds({row_.solved}); };
     d.followUp = [this] { followUp(); };
+    if (row_.answerOf)
+      d.answerOf = [this](int k) {
+        auto r = this->room();
+        return r ? row_.answerOf(*r, k) : -1;  // no room: no face matches
+      };
     return d;
   }
 
