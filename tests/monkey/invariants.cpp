@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -30,11 +31,28 @@ std::string lower(std::string s) {
 
 // A var by any of its spellings: rooms name the slot's item `objId` or
 // `objectId` and the item's slot `refid` or `refId`.
-int varLike(const rt::DisplayObject& o, std::initializer_list<const char*> names) {
+std::optional<int> varLike(const rt::DisplayObject& o, std::initializer_list<const char*> names) {
   for (auto& [key, value] : o.vars)
     for (const char* n : names)
       if (lower(key) == n) return static_cast<int>(value);
-  return 0;
+  return std::nullopt;
+}
+
+std::optional<int> slotNumber(const rt::DisplayObject& o) { return rt::numberAfter("pos", o.name); }
+
+// Items are the strip's other numbered children that have been given a slot
+// (`obj1`.. in most rooms, `stobj1`.. in room 7): the name before their number.
+std::string itemPrefixOf(const rt::Clip& strip) {
+  std::map<std::string, int> seen;
+  for (auto& c : strip.children()) {
+    if (slotNumber(*c) || !varLike(*c, {"refid"})) continue;
+    const std::size_t digits = c->name.find_last_not_of("0123456789") + 1;
+    if (digits < c->name.size()) ++seen[c->name.substr(0, digits)];
+  }
+  std::string best;
+  for (auto& [prefix, n] : seen)
+    if (best.empty() || n > seen[best]) best = prefix;
+  return best.empty() ? "obj" : best;
 }
 
 int var(const rt::DisplayObject& o, const std::string& name) {
@@ -67,18 +85,19 @@ std::string describe(Place p) {
 }
 
 std::string slotName(int k) { return "pos" + std::to_string(k); }
-std::string itemName(int k) { return "obj" + std::to_string(k); }
 
-void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
+void checkStrip(const rt::Clip& strip, const rt::DisplayObject* dragged, std::vector<std::string>& out) {
   const std::string where = "strip " + strip.name + ": ";
+  const std::string prefix = itemPrefixOf(strip);
+  auto itemName = [&prefix](int k) { return prefix + std::to_string(k); };
   std::map<int, std::vector<int>> slotsOfItem;
   std::map<Place, int> slotsAtPlace;
   for (auto& c : strip.children()) {
-    auto k = rt::numberAfter("pos", c->name);
+    auto k = slotNumber(*c);
     if (!k) continue;
     ++slotsAtPlace[placeOf(*c)];
     if (var(*c, "free") != 1) continue;
-    const int m = varLike(*c, {"objid", "objectid"});
+    const int m = varLike(*c, {"objid", "objectid"}).value_or(0);
     if (m == 0) {
       out.push_back(where + slotName(*k) + " is taken but names no item");
       continue;
@@ -89,7 +108,7 @@ void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
       out.push_back(where + slotName(*k) + " names " + itemName(m) + ", which the strip lacks");
       continue;
     }
-    const int back = varLike(*item, {"refid"});
+    const int back = varLike(*item, {"refid"}).value_or(0);
     if (back != *k)
       out.push_back(where + slotName(*k) + " names " + itemName(m) + ", but " + itemName(m) + " names slot " +
                     std::to_string(back));
@@ -100,10 +119,11 @@ void checkStrip(const rt::Clip& strip, std::vector<std::string>& out) {
       for (int k : slots) list += " " + slotName(k);
       out.push_back(where + itemName(m) + " sits in several slots:" + list);
     }
-  // A place that several slots share is the parking spot of a page not shown.
+  // A place that several slots share is the parking spot of a page not shown;
+  // an item being dragged sits under the finger, wherever that is.
   std::map<Place, std::vector<std::string>> itemsAtPlace;
   for (auto& c : strip.children())
-    if (rt::numberAfter("obj", c->name) && shown(*c)) {
+    if (rt::numberAfter(prefix, c->name) && shown(*c) && c.get() != dragged) {
       const Place p = placeOf(*c);
       if (auto it = slotsAtPlace.find(p); it != slotsAtPlace.end() && it->second == 1)
         itemsAtPlace[p].push_back(c->name);
@@ -130,7 +150,8 @@ void Invariants::checkStrips(std::vector<std::string>& out) const {
   if (!h_.main()) return;
   std::vector<std::shared_ptr<rt::Clip>> strips;
   findStrips(h_.main()->members().getRef("bgClip"), strips);
-  for (auto& s : strips) checkStrip(*s, out);
+  const rt::DisplayObject* dragged = h_.runtime().stage->dragged().get();
+  for (auto& s : strips) checkStrip(*s, dragged, out);
 }
 
 void Invariants::checkClocks(std::vector<std::string>& out) {

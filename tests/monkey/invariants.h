@@ -3,7 +3,8 @@
 // folder, never from a room's own types, so every room is checked alike.
 //  - Inventory strips (a clip of the current room holding `pos1`.. with their
 //    `free` var): a taken slot names an item that names it back; no item is
-//    named by two slots; no two shown items stand on the place of one slot.
+//    named by two slots; no two shown items stand on the place of one slot
+//    (an item being dragged stands under the finger).
 //  - Clocks (`timeCount1`..`timeCount19`): no clock counts twice within a
 //    second (two running clocks of one level count so), and only the level
 //    being played counts, only while its playing page shows.

@@ -1,5 +1,7 @@
-// monkey --room N [--room M ...] [--seeds S] [--first-seed K] [--events E] [--walk] [--print] [--out DIR]
-//   plays S seeds (K, K + 1, ...) of E random events in each room; --walk plays
+// monkey --room N [--room M ...] [--seeds S] [--first-seed K] [--events E] [--pace MS] [--walk] [--print]
+//        [--out DIR]
+//   plays S seeds (K, K + 1, ...) of E random events in each room; a touch
+//   comes at least MS (50) after the one before, as a finger's; --walk plays
 //   the room's walkthrough with harmless events between its commands first;
 //   --print shows every seed's script.
 //   A seed that breaks an invariant prints its events, cut down to what still
@@ -35,6 +37,7 @@ struct Options {
   int seeds = 1;
   uint32_t firstSeed = 1;
   int events = 1000;
+  int paceMs = 50;
   bool walk = false;
   bool print = false;  // every seed's script, not only a failing one's
   std::string out = ".";
@@ -43,8 +46,8 @@ struct Options {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: monkey --room N [--room M ...] [--seeds S] [--first-seed K] [--events E] [--walk] "
-               "[--print] [--out DIR]\n       monkey --replay FILE...\n");
+               "usage: monkey --room N [--room M ...] [--seeds S] [--first-seed K] [--events E] [--pace MS] "
+               "[--walk] [--print] [--out DIR]\n       monkey --replay FILE...\n");
   return 2;
 }
 
@@ -58,6 +61,12 @@ bool readLines(const std::string& path, std::vector<std::string>* lines) {
 
 std::string walkthroughOf(int room) {
   return std::string(MONKEY_WALKTHROUGHS_DIR) + "/level" + std::to_string(room) + ".txt";
+}
+
+void writeScript(const std::string& path, const std::vector<std::string>& script, const std::string& fault) {
+  std::ofstream out(path);
+  for (auto& l : script) out << l << "\n";
+  out << "# breaks here: " << fault << "\n";
 }
 
 void printScript(const std::vector<std::string>& script) {
@@ -79,6 +88,7 @@ bool playSeed(const Options& opt, int room, uint32_t seed) {
   run.room = room;
   run.seed = seed;
   run.events = opt.events;
+  run.paceMs = opt.paceMs;
   run.mode = opt.walk ? monkey::Mode::Walk : monkey::Mode::Play;
   if (opt.walk && !readLines(walkthroughOf(room), &run.walkthrough)) {
     std::fprintf(stderr, "FAIL room %d: no walkthrough at %s\n", room, walkthroughOf(room).c_str());
@@ -98,16 +108,17 @@ bool playSeed(const Options& opt, int room, uint32_t seed) {
   }
   std::fprintf(stderr, "FAIL room %d seed %u%s after %d events: %s\n", room, seed, opt.walk ? " (walk)" : "",
                r.events, r.fault.c_str());
+  const std::string base = opt.out + "/monkey-room" + std::to_string(room) + "-seed" + std::to_string(seed);
+  writeScript(base + "-whole.txt", r.script, r.fault);
+  // The cut script may break the same invariant in other words (another slot, another item).
   std::vector<std::string> script = monkey::shrink(r.script, r.fault);
-  script.push_back("# breaks here: " + r.fault);
-  const std::string file = opt.out + "/monkey-room" + std::to_string(room) + "-seed" + std::to_string(seed) + ".txt";
-  std::ofstream(file) << [&] {
-    std::ostringstream s;
-    for (auto& l : script) s << l << "\n";
-    return s.str();
-  }();
-  std::fprintf(stderr, "  the events, cut to %zu of %zu lines, as a walkthrough script (%s; replay it with\n"
-               "  monkey --replay %s):\n", script.size(), r.script.size(), file.c_str(), file.c_str());
+  const std::string cutFault = monkey::replay(script).fault;
+  writeScript(base + ".txt", script, cutFault.empty() ? r.fault : cutFault);
+  script.push_back("# breaks here: " + (cutFault.empty() ? r.fault : cutFault));
+  std::fprintf(stderr,
+               "  the events, cut to %zu of %zu lines, as a walkthrough script (%s.txt, the whole in %s-whole.txt;\n"
+               "  replay either with monkey --replay FILE):\n",
+               script.size(), r.script.size(), base.c_str(), base.c_str());
   printScript(script);
   return false;
 }
@@ -146,6 +157,8 @@ bool parse(int argc, char** argv, Options* opt) {
       opt->firstSeed = static_cast<uint32_t>(v);
     } else if (a == "--events" && value(0, 100000000, &v)) {
       opt->events = static_cast<int>(v);
+    } else if (a == "--pace" && value(0, 10000, &v)) {
+      opt->paceMs = static_cast<int>(v);
     } else if (a == "--walk") {
       opt->walk = true;
     } else if (a == "--print") {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "runtime/runtime.h"
@@ -114,6 +115,28 @@ TEST(MonkeyPlay, ASeedPlaysTheSameEveryTimeAndKeepsEveryInvariant) {
   EXPECT_EQ(monkey::replay(a.script).fault, "");
 }
 
+TEST(MonkeyPlay, ItsTouchesComeAtAFingersPace) {
+  const monkey::Run run{.room = 7, .seed = 1, .events = 300};
+  const monkey::Result r = monkey::play(run);
+  ASSERT_EQ(r.fault, "");
+  Harness h;
+  h.startGame();
+  std::optional<rt::TimeUs> last;
+  int touches = 0;
+  for (auto& line : r.script) {
+    const std::string verb = line.substr(0, line.find(' '));
+    const bool touch = verb == "press" || verb == "click" || verb == "drag" || verb == "dragto" || verb == "down";
+    const rt::TimeUs now = h.runtime().scheduler.now();
+    if (touch && last) {
+      EXPECT_GE(now - *last, 50 * 1000) << line;
+      ++touches;
+    }
+    ASSERT_TRUE(h.run(line)) << line;
+    if (touch) last = h.runtime().scheduler.now();
+  }
+  EXPECT_GT(touches, 100);
+}
+
 TEST(MonkeyPlay, AFailingSeedHandsOverAShortScriptThatReplaysItsFault) {
   // A fault of our own making: the options panel opened in room 8.
   const monkey::ExtraCheck panelOpen = [](Harness& h) -> std::string {
@@ -146,16 +169,20 @@ TEST(MonkeyPlay, AFailingSeedHandsOverAShortScriptThatReplaysItsFault) {
 
 TEST(MonkeyWalk, TheWalkthroughWithHarmlessEventsStillFinishesTheRoom) {
   std::ifstream in(std::string(MONKEY_WALKTHROUGHS_DIR) + "/level8.txt");
-  monkey::Run run{.room = 8, .seed = 2, .events = 60, .mode = monkey::Mode::Walk};
-  for (std::string l; std::getline(in, l);) run.walkthrough.push_back(l);
-  ASSERT_FALSE(run.walkthrough.empty());
-  bool scored = false;
-  const monkey::Result r = monkey::play(run, [&](Harness& h) -> std::string {
-    scored = scored || h.store().get("gameScore8").has_value();
-    return "";
-  });
-  EXPECT_EQ(r.fault, "");
-  EXPECT_TRUE(scored) << "the room was never finished";
+  std::vector<std::string> walkthrough;
+  for (std::string l; std::getline(in, l);) walkthrough.push_back(l);
+  ASSERT_FALSE(walkthrough.empty());
+  for (uint32_t seed : {1u, 2u}) {  // events that move time, events that take none
+    SCOPED_TRACE(seed);
+    bool scored = false;
+    const monkey::Run run{.room = 8, .seed = seed, .events = 60, .mode = monkey::Mode::Walk, .walkthrough = walkthrough};
+    const monkey::Result r = monkey::play(run, [&](Harness& h) -> std::string {
+      scored = scored || h.store().get("gameScore8").has_value();
+      return "";
+    });
+    EXPECT_EQ(r.fault, "");
+    EXPECT_TRUE(scored) << "the room was never finished";
+  }
 }
 
 struct Start {

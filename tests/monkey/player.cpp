@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
@@ -84,7 +85,7 @@ class Player {
       std::vector<std::string> words;
       if (!harness::splitLine(text, &words, nullptr) || words.empty()) continue;
       if (words[0] == "expect" || words[0] == "shot") continue;
-      if (!line(commandOf(text))) result.missed.push_back(commandOf(text) + ": " + lastWhy_);
+      if (!line(commandOf(text), /*paced=*/false)) result.missed.push_back(commandOf(text) + ": " + lastWhy_);
       entered = entered || inRoom();
       if (entered && chance(1, 3) && result.events < run_.events) harmlessEvent();
     }
@@ -96,7 +97,22 @@ class Player {
  private:
   // --- lines ------------------------------------------------------------------------
 
-  bool line(const std::string& l) {
+  bool line(const std::string& l) { return line(l, /*paced=*/true); }
+
+  // A touch that starts (a press, click, drag or down) waits first until a
+  // finger could have made it after the last one.
+  bool line(const std::string& l, bool paced) {
+    const std::string verb = l.substr(0, l.find(' '));
+    const bool touch = verb == "press" || verb == "click" || verb == "drag" || verb == "dragto" || verb == "down";
+    const rt::TimeUs now = h_.runtime().scheduler.now();
+    if (touch && paced && lastTouch_ && now - *lastTouch_ < rt::TimeUs{run_.paceMs} * 1000)
+      ranLine("wait " + std::to_string(run_.paceMs - (now - *lastTouch_) / 1000));
+    const bool ran = ranLine(l);
+    if (touch && ran) lastTouch_ = h_.runtime().scheduler.now();
+    return ran;
+  }
+
+  bool ranLine(const std::string& l) {
     std::string thrown;
     const harness::Outcome o = runGuarded(h_, l, &thrown);
     // A line that threw is the one that replays the throw.
@@ -268,10 +284,24 @@ class Player {
 
   // Events that leave a walkthrough's next command something to act on. With
   // the walkthrough's finger still down (a press before its release), only
-  // time passes: a press of ours would be a second finger.
+  // time passes: a press of ours would be a second finger. On even seeds no
+  // time passes at all, so puzzles played against the clock still come out.
   void harmlessEvent() {
     ++result.events;
-    const int r = h_.runtime().stage->pointerIsDown() ? below(12) : below(20);
+    const bool fingerDown = h_.runtime().stage->pointerIsDown();
+    if (run_.seed % 2 == 0) {
+      const int r = below(3);
+      if (r == 0 && !fingerDown) {
+        line("move " + point());
+      } else if (r == 1) {
+        line("deactivate");
+        line("activate");
+      } else {
+        line("wait 0");
+      }
+      return;
+    }
+    const int r = fingerDown ? below(12) : below(20);
     if (r < 8) {
       line("wait " + std::to_string(waitMs()));
     } else if (r < 12) {
@@ -302,6 +332,7 @@ class Player {
   Invariants invariants_;
   std::mt19937 rng_;
   std::string lastWhy_;  // what the last line that failed said
+  std::optional<rt::TimeUs> lastTouch_;
 };
 
 const std::vector<std::string>* inPlay = nullptr;

@@ -11,12 +11,15 @@
 //    opened and closed, the level left through the menu or the level select and
 //    entered again.
 //  - Walk: the room's walkthrough, its commands in order with harmless events
-//    put between them (waits, the app away and back, the options panel opened
-//    and closed, the back key's dialog answered no), then random play for the
-//    rest of the events. The walkthrough's own expectations are not checked:
-//    a wait or a pause put in moves its timers and clocks, so they would fail
-//    without a fault; the invariants are checked instead. A command that finds
-//    nothing to act on any more is skipped and counted.
+//    put between them, then random play for the rest of the events. On odd
+//    seeds they move time: waits, the app away and back, the options panel
+//    opened and closed, the back key's dialog answered no; on even seeds they
+//    take none (the app away and back at once, a pointer move, a wait of 0), so
+//    puzzles played against the clock still come out and the room is played
+//    to its end. The walkthrough's own expectations are not checked: a wait or
+//    a pause put in moves its timers and clocks, so they would fail without a
+//    fault; the invariants are checked instead. A command that finds nothing
+//    to act on any more is skipped and counted.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +38,10 @@ struct Run {
   uint32_t seed = 1;
   int events = 1000;  // random events, each one to a few script lines
   Mode mode = Mode::Play;
+  // The least time between two touches of the monkey's own, as a finger needs
+  // (0: as fast as the harness takes them). A walkthrough's commands keep their
+  // own pace.
+  int paceMs = 50;
   std::vector<std::string> walkthrough{};  // the room's script lines, for Mode::Walk
 };
 
