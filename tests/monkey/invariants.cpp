@@ -6,7 +6,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
