@@ -129,7 +129,7 @@ define("level7_card", 1, [0, 0, 400, 280], fill=colour(17), caption="colour card
 define("dust_1682", 7, [0, 0, 300, 260], fill="#999999",
        captions={1: "dusty frame", 2: "wiping", 3: "wiping", 4: "wiping", 5: "wiping", 6: "wiping",
                  7: "clean frame"},
-       children=[put("hitstobj16", span=[1, 7], x=80, y=180, w=140, h=60, fill="#7f7f7f", caption="dust")])
+       children=[put("hitstobj16", span=[1, 7], x=80, y=180, w=140, h=60, fill="#7f7f7f", caption="glass")])
 define("level7_keyclue", 1, children=[put("keyclue2", "dust_1682", x=10, y=10)])
 define("level7_clue", 7, [0, 0, 60, 50], fill="#999999", captions={1: "dusty frame", 7: "clean frame"})
 define("level7_button", 2, [0, 0, 90, 90], fill="#990000", fills={2: "#38761d"},
@@ -145,12 +145,12 @@ define("Symbol2copy11_1681", 19, [0, 0, 600, 400], fill="#444444", captions=BULB
         put("hitstobj19", x=500, y=20, **unseen),
         put("zsss1", x=20, y=20, **unseen),
         put("keyclue", "level7_clue", span=15, x=470, y=110, **shown)] +
-       [put(f"but{k}", "level7_button", span=15, x=100 + 70 * (k - 1), y=120, scale=0.6, **shown)
+       [put(f"but{k}", "level7_small_button", span=15, x=100 + 70 * (k - 1), y=120, scale=1.5, **shown)
         for k in range(1, 5)])
 define("level7_cloth", 5, [0, 0, 80, 30], fill="#cfe2f3", captions={1: "cloth", 5: "cloth (used)"})
 define("Symbol12copy5_1566", 22, [0, 0, 176, 40], fill="#444444",
        captions={1: "lamp", 6: "lamp with bulb", 21: "lamp (lit)", 22: "lamp (lit)"},
-       children=[put("cloth", "level7_cloth", x=92, y=5, **shown)])
+       children=[put("cloth", "level7_cloth", span=22, x=92, y=5, **shown)])
 define("level7_small_button", 2, [0, 0, 38, 26], fill="#990000", fills={2: "#38761d"}, captions={1: "up", 2: "down"})
 define("Symbol2copy_1692", 1, [0, 0, 440, 200], fill="#666666", caption="four buttons", children=[
     put(f"but{k}", "level7_button", x=20 + 105 * (k - 1), y=60) for k in range(1, 5)])

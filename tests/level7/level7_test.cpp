@@ -337,6 +337,16 @@ TEST_F(Room7, TheFourButtonsSceneWithAllPressedShowsTheLampAtOnce) {
   EXPECT_TRUE(r.open34);
 }
 
+TEST_F(Room7, TheOverviewLampShowsItsClothOnlyLitAndUsedOnceTheClueIsClean) {
+  ASSERT_TRUE(play({"expect room.bulpbg frame 1", "expect room.bulpbg.cloth absent"}));
+  level7& r = room();
+  r.use[15] = r.open30 = r.open40 = true;
+  for (int K = 1; K <= 4; ++K) r.ph[K] = true;
+  ASSERT_TRUE(play({"press room.hit1", "press room.back_btn", "expect room.bulpbg frame 22",
+                    "expect room.bulpbg.cloth frame 5", "expect room.but4 frame 2"}));
+  EXPECT_TRUE(r.open34);
+}
+
 TEST_F(Room7, TheDoorLeftBefore600MsOpensNothingAndOpensWholeOnTheNextEntry) {
   take({20});
   ASSERT_TRUE(play({"press room.hit20", "press room.storagedevice.stobj20", "press room.hitstobj17", "wait 300",
