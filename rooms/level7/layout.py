@@ -102,7 +102,7 @@ HAIR_STATES = {1: "tangled hair", 2: "washing", 3: "rinsing", 4: "clean hair"}
 
 
 def hair_spot(cls, what, mark, target=None):
-    kids = [put(f"thing{10 + mark}", x=200, y=20, w=40, h=40, fill=GREY, caption=name(10 + mark), **shown)]
+    kids = [put(f"thing{10 + mark}", x=170, y=20, w=80, h=30, fill=GREY, caption=name(10 + mark), **shown)]
     if target:
         kids.append(put(target, span=[1, 4], x=60, y=150, w=140, h=60, fill=HAIR, caption="hair"))
     define(cls, 4, [0, 0, 260, 240], fill=WATER,

@@ -470,6 +470,23 @@ TEST_F(Room7, ItemFourteenOnlySelectsWithAPanelOpenOrElsewhere) {
   EXPECT_FALSE(room().dragging());
 }
 
+TEST_F(Room7, UnderTheOptionsPanelTheLightStepsOnAndPressesRunTheHitCheck) {
+  take({14});
+  show("zoom19");
+  ASSERT_TRUE(toolUp());
+  ASSERT_TRUE(play({"wait 1000"}));
+  const int first = lit();
+  ASSERT_TRUE(play({"click options", "wait 1000"}));  // kept: the options button's press runs the hit check too
+  EXPECT_NE(lit(), first);
+  EXPECT_NE(lit(), 0);
+  EXPECT_EQ(room().count, 0);  // the tool was over the options button, not a cell
+  EXPECT_EQ(room().itemUse().selectedId(), 14);
+  EXPECT_TRUE(room().dragging());
+  ASSERT_TRUE(play({"click optionsPanel.closeOp", "wait 1000"}));
+  ASSERT_TRUE(hit());
+  EXPECT_EQ(room().count, 1);
+}
+
 // --- mends --------------------------------------------------------------------------------------
 
 // The ways out of the level through the options panel, with the tool up and one hit made.
