@@ -7,6 +7,17 @@
 
 namespace rooms {
 
+DialRow counterDials(int dials, int faces, std::vector<int> answer) {
+  return {.dials = dials,
+          .faces = faces,
+          .answer = std::move(answer),
+          .mode = DialMode::CounterGatePerDial,
+          .armDelayMs = 300,
+          .onSolve = OnSolve::DisarmAll,
+          .followUpMs = 300,
+          .followUpOnlyWhilePlaced = true};
+}
+
 DialLock::DialLock(rt::Clip& owner, DialRow row) : owner_(owner), row_(std::move(row)) {}
 
 DialLock::~DialLock() = default;

@@ -51,6 +51,12 @@ struct DialRow {
   std::function<void()> followUp{};
 };
 
+// The lock most rooms build: a running count with the gate in the per-dial
+// test, armed 300 ms after it is built; solved, the dials stop taking presses,
+// an advert is asked for, and the follow-up runs 300 ms later only while the
+// lock is still placed (leaving sooner voids the solve). `answer[0]` is unused.
+DialRow counterDials(int dials, int faces, std::vector<int> answer);
+
 class DialLock {
  public:
   DialLock(rt::Clip& owner, DialRow row);

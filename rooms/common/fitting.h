@@ -42,10 +42,11 @@ class Fitting : public rt::Clip {
   std::shared_ptr<R> room() { return room_.get(*this); }
 
   // Hand cursor and `fn` on the child's event under `key` (wiring again changes
-  // nothing). A missing child is logged; false then.
+  // nothing). `name` may be a dotted path below the clip ("puzbox.thing9"). A
+  // missing child is logged; false then.
   bool wire(const std::string& name, const std::string& key, rt::Handler fn,
             rt::EventType event = rt::EventType::Press) {
-    auto control = child(name);
+    auto control = find(name);
     if (!control) {
       rt::log(className() + ": no \"" + name + "\" to wire");
       return false;
@@ -56,7 +57,7 @@ class Fitting : public rt::Clip {
   }
   // Takes the handler and the hand cursor off again.
   void unwire(const std::string& name, const std::string& key, rt::EventType event = rt::EventType::Press) {
-    if (auto control = child(name)) {
+    if (auto control = find(name)) {
       control->off(event, key);
       control->buttonMode = false;
     }
@@ -96,7 +97,7 @@ class Fitting : public rt::Clip {
     auto r = room();
     if (!r) return;
     const bool gone = p.taken ? p.taken.holds(*r) : r->strip().taken(p.item);
-    if (auto pic = child(p.name); pic && gone) pic->visible = false;
+    if (auto pic = find(p.name); pic && gone) pic->visible = false;
   }
 
   // A timed step under the room's policy for its clips' steps.

@@ -7,6 +7,16 @@
 
 namespace rooms {
 
+PanelSpec numberedPanel(int k, int item, std::function<void()> closeSteps) {
+  const std::string n = std::to_string(k);
+  return {.item = item,
+          .panel = "panel" + n + "_mc",
+          .closeButton = "close" + n,
+          .closeEvent = rt::EventType::Click,
+          .closeKey = "close" + n + "func",
+          .closeSteps = std::move(closeSteps)};
+}
+
 ItemUse::ItemUse(rt::Clip& room, InventoryStrip& strip, UseRow row) : room_(room), strip_(strip), row_(std::move(row)) {}
 
 // --- start ----------------------------------------------------------------------

@@ -47,6 +47,10 @@ struct PanelSpec {
   std::function<void()> closeSteps{};  // the room's own close steps
 };
 
+// Item panel `panel<k>_mc` of item `item`, closed by a click on its button
+// `close<k>` (key `close<k>func`), with the room's own close steps.
+PanelSpec numberedPanel(int k, int item, std::function<void()> closeSteps);
+
 enum class PrevLook {
   AllAlpha1,      // every item back to alpha 1
   ClearGlows,     // glows of items and slots 1..glowRange removed

@@ -1,8 +1,8 @@
 // The step fitting: waits on frame 1 for a press on its use target (with the
 // item it takes, or none), steps frame by frame on timed steps, and on its last
-// frame sets its flag and offers its pickup. A fitting that the room's use
-// table starts (it moves the clip to frame 2) has no target. The last frame is
-// the clip's own last frame.
+// frame sets its flag, offers its pickup and may show a scene one step later.
+// A fitting that the room's use table starts (it moves the clip to frame 2) has
+// no target. The last frame is the clip's own last frame.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,10 @@ struct StepRow {
   FlagRef<R> done{};                  // set on the last frame
   std::optional<Pickup<R>> pickup{};  // offered on the last frame
   std::function<void(Fitting<R>& self, R& room)> atLast{};  // the row's own last-frame steps
+  std::string thenScene{};  // shown `stepMs` after the last frame ("": none)
+  // The row's own steps on every frame, after the kit's (room 6's pipe shows the
+  // blocker and plays its glow on each step; its cupboard arms the room's target).
+  std::function<void(Fitting<R>& self, R& room, int frame)> onFrame{};
 };
 
 template <class R>
@@ -48,6 +52,12 @@ class StepFitting : public Fitting<R> {
   void waitForUse() {
     this->stop();
     if (!row_.target.empty()) this->wire(row_.target, key(), [this](const rt::Event&) { use(); });
+    own(1);
+  }
+
+  void own(int f) {
+    if (!row_.onFrame) return;
+    if (auto r = this->room()) row_.onFrame(*this, *r, f);
   }
 
   void use() {
@@ -65,6 +75,7 @@ class StepFitting : public Fitting<R> {
       if (f + 1 == this->totalFrames() && row_.hidesBack) this->showBack(true);
       this->gotoAndStop(f + 1);
     });
+    own(f);
   }
 
   void done() {
@@ -74,6 +85,11 @@ class StepFitting : public Fitting<R> {
     row_.done.set(*r);
     if (row_.pickup) this->offer(*row_.pickup);
     if (row_.atLast) row_.atLast(*this, *r);
+    if (!row_.thenScene.empty())
+      this->later(row_.stepMs, [this] {
+        if (auto rr = this->room()) rr->nav().showScene(row_.thenScene);
+      });
+    own(this->totalFrames());
   }
 
   const StepRow<R>& row_;

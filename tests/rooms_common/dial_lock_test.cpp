@@ -103,10 +103,7 @@ TEST(DialLock, Modes) {
     int followUpCount = 0;
     std::weak_ptr<FixLock> last;
     w.runtime.registry.add("lock", [&] {
-      DialRow d;
-      d.dials = 4;
-      d.faces = 10;
-      d.answer = {0, 6, 9, 7, 4};
+      DialRow d = rooms::counterDials(4, 10, {0, 6, 9, 7, 4});  // the common lock, then each case's tweak
       d.gate = rooms::flag(gate);
       d.followUp = [&followUpCount] { ++followUpCount; };
       if (c.tweak) c.tweak(d);
