@@ -97,32 +97,32 @@ TEST_F(Room7, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableControls("panel 2", "room.panel2");
 }
 
-// What the player sees names nothing by its instance name: every visible, drawn
-// object carries a caption for its frame, but for the strip's slots and the
-// blockers, which are structure.
-std::vector<std::string> namesShown(const rt::DisplayObject& o, const std::string& path = "room") {
-  std::vector<std::string> shown;
-  if (!o.visible) return shown;
+// Every part of the room drawn for the player says what it is: a visible, drawn
+// object carries a caption for its frame (a box with no words is a picture no
+// one can read), but for the strip's slots and the blockers, which are structure.
+std::vector<std::string> wordlessParts(const rt::DisplayObject& o, const std::string& path = "room") {
+  std::vector<std::string> wordless;
+  if (!o.visible) return wordless;
   auto clip = dynamic_cast<const rt::Clip*>(&o);
   const int frame = clip ? clip->currentFrame() : 1;
   const bool structure = o.name.rfind("pos", 0) == 0 || o.name == "stop_mc" || o.name == "panel_stop_mc";
   if (!o.name.empty() && !o.bounds.empty() && o.alpha >= 0.05 && !structure && !o.look.captionFor(frame))
-    shown.push_back(path);
+    wordless.push_back(path);
   if (clip)
     for (const auto& c : clip->children())
-      for (const std::string& p : namesShown(*c, path + "." + (c->name.empty() ? "@" + c->className() : c->name)))
-        shown.push_back(p);
-  return shown;
+      for (const std::string& p : wordlessParts(*c, path + "." + (c->name.empty() ? "@" + c->className() : c->name)))
+        wordless.push_back(p);
+  return wordless;
 }
 
-TEST_F(Room7, NothingOnScreenShowsAnInstanceName) {
+TEST_F(Room7, EveryDrawnPartSaysWhatItIs) {
   level7& r = room();
   auto everyScene = [&](const std::string& pass) {
     for (const auto& s : r.nav().row().scenes) {
       if (s.label == "start card") continue;
       r.nav().showScene(s.label);
       ASSERT_TRUE(play({"wait 1000"}));
-      EXPECT_EQ(namesShown(r), std::vector<std::string>{}) << pass << " " << s.label;
+      EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << pass << " " << s.label;
     }
     r.nav().showScene("bg1");
   };
@@ -133,9 +133,9 @@ TEST_F(Room7, NothingOnScreenShowsAnInstanceName) {
   take({10, 14, 17});
   everyScene("opened");
   ASSERT_TRUE(play({"press room.storagedevice.stobj10", "wait 500"}));
-  EXPECT_EQ(namesShown(r), std::vector<std::string>{}) << "panel 1";
+  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 1";
   ASSERT_TRUE(play({"click room.panel1.close1", "wait 1000", "press room.storagedevice.stobj17", "wait 500"}));
-  EXPECT_EQ(namesShown(r), std::vector<std::string>{}) << "panel 2";
+  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 2";
 }
 
 // --- scenes, start and back ------------------------------------------------------------------
