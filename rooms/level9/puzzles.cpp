@@ -67,29 +67,11 @@ constexpr int kEmpty = 20;
 constexpr std::array<int, kRing + 1> kRingGoal = {0, 20, 17, 9, 18, 8, 11, 16, 10, 3, 14,
                                                   19, 4, 15, 6, 5, 2, 1, 7, 13, 12};
 
-// The picker `ball`: its frame is its place on the ring. Its tile `s` and its
-// buttons are the same objects on every frame; each frame puts them where the
-// layout's marker `<name>_at` of that frame stands, inside the move, so the slot
-// under the picker is found right after a step.
-class level9_picker : public rt::Clip {
- public:
-  level9_picker() : rt::Clip("level9_picker") {
-    for (int f = 1; f <= totalFrames(); ++f)
-      addFrameScript(f, [this] {
-        stop();
-        for (const char* name : {"s", "ballh1", "ballh2"}) {
-          auto at = child(std::string(name) + "_at");
-          auto kept = child(name);
-          if (!at || !kept) continue;
-          kept->x = at->x;
-          kept->y = at->y;
-        }
-      });
-  }
-};
-
 // `puzzleigap` in "s15": slots `s1`..`s20` (each with its area `hit`) and the
 // picker `ball` with its tile `s`, its step button `ballh1` and take button `ballh2`.
+// The picker's frame is its place on the ring; its tile and buttons are the same
+// objects on every frame, put by the layout at that frame's place inside the
+// move, so the slot under the picker is found right after a step.
 class puzzleigap : public Fit {
  public:
   puzzleigap() : Fit("puzzleigap") {
@@ -115,8 +97,8 @@ class puzzleigap : public Fit {
     s->gotoAndStop(kEmpty);
     for (int k = 1; k <= kRing; ++k)
       if (auto slot = part(*this, "s" + std::to_string(k))) slot->gotoAndStop(k == 1 ? kEmpty : k - 1);
-    button("ballh1", "click_fun1", [this] { click_fun1(); });
-    button("ballh2", "click_fun2", [this] { click_fun2(); });
+    wire("ball.ballh1", "click_fun1", [this](const rt::Event&) { click_fun1(); });
+    wire("ball.ballh2", "click_fun2", [this](const rt::Event&) { click_fun2(); });
   }
 
   // Step: the picker one place on; the held tile goes with it, else it shows the tile under it.
@@ -178,24 +160,6 @@ class puzzleigap : public Fit {
     return b ? part(*b, "s") : nullptr;
   }
 
-  void button(const char* name, const char* key, std::function<void()> fn) {
-    auto b = ball();
-    auto control = b ? b->child(name) : nullptr;
-    if (!control) {
-      rt::log("puzzleigap: no picker button \"" + std::string(name) + "\"");
-      return;
-    }
-    control->buttonMode = true;
-    control->on(rt::EventType::Press, key, [fn = std::move(fn)](const rt::Event&) { fn(); });
-  }
-  void unbutton(const char* name, const char* key) {
-    auto b = ball();
-    if (auto control = b ? b->child(name) : nullptr) {
-      control->buttonMode = false;
-      control->off(rt::EventType::Press, key);
-    }
-  }
-
   // The slot whose `hit` overlaps the picker's tile (bounding boxes); 0 when none.
   int slotUnder() {
     auto s = tile();
@@ -216,8 +180,8 @@ class puzzleigap : public Fit {
     }
     auto r = room();
     if (!r || !r->ph[Ph::scrollRead]) return;  // kept: the next press after the clue solves it
-    unbutton("ballh1", "click_fun1");
-    unbutton("ballh2", "click_fun2");
+    unwire("ball.ballh1", "click_fun1");
+    unwire("ball.ballh2", "click_fun2");
     later(300, [this] { outfun(); });
   }
 };
@@ -297,7 +261,6 @@ class puzzleiswap : public Fit {
 
 void registerPuzzles(rt::Registry& registry) {
   rooms::addRows<rooms::LockClip<level9>>(registry, kLocks);
-  registry.add<level9_picker>("level9_picker");
   registry.add<puzzleigap>("puzzleigap");
   registry.add<puzzleiswap>("puzzleiswap");
 }
