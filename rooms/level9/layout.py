@@ -7,7 +7,6 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
-from gamepg import quiet  # noqa: E402
 from layout import (back_button, backdrop, cover, define, dial, dials, grid, hotspots, item, numbered, pager,  # noqa: E402
                     panel, put, row, slot, spanned, strip, write)
 
@@ -230,18 +229,11 @@ item_panel("level9_panel5", 5, put("keysbox", "t565_1256", x=-300, y=-200))
 
 
 # --- strip and items ------------------------------------------------------------------------
-def empty_slot(k):
-    """Slot `posk`: it reads "empty" until an item covers it, rather than its own name."""
-    s = slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959")
-    s["look"]["caption"] = "empty"
-    return s
-
-
 def slot_at(k):
     return (0, (k - 1) * 85.7) if k <= 5 else (200, (k - 6) * 85.7)  # slots 6+ off the stage
 
 
-strip("level9_strip", [empty_slot(k) for k in range(1, 31)],
+strip("level9_strip", [slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959") for k in range(1, 31)],
       [item(k, f"level9_obj{k}", y=-1200) for k in range(1, 10)],
       under=[backdrop(90, 432.8, x=-45, y=-45, fill="#262626")])
 ITEM_BOX = [-37, -37, 74, 74]
@@ -339,20 +331,15 @@ scene(24, "keyhole",
       put("hitobj3", x=600, y=200, w=140, h=100, fill="#222222", caption="keyhole slot"))
 scene(25, "back of the wardrobe", put("alamary1", "u7u67u_1314", x=270, y=80))
 
-# The pager: a cover shows its button's word, not its own name.
-PAGER = pager(1000, 85, 568, 80, 40, GREY, 0.5, hit_alpha=0.5, hit_fill="#202020", prev="previous")
-for button, hit in zip(PAGER[0::2], PAGER[1::2]):
-    hit.setdefault("look", {})["caption"] = button["look"]["caption"]
-
 # the parts every scene shares, in drawing order: the back button under the panels' cover, the strip
 # and pager beside the room, the item panels parked above the stage, the wait cover over all
 room += [
     back_button("backbtn", 20, 590, 120, 45, GREY, span=[2, 25]),
-    quiet(cover("panel_stop", 960, 650)),  # covers show no words
+    cover("panel_stop", 960, 650),
     put("inventory", "level9_strip", x=1040, y=175),
-    *PAGER,
+    *pager(1000, 85, 568, 80, 40, GREY, 0.5, hit_alpha=0.5, hit_fill="#202020", prev="previous"),
     *[put(f"panel{k}_mc", f"level9_panel{k}", x=507.85, y=-445.5) for k in range(1, 6)],
-    quiet(cover("stop_mc", 1100, 650, alpha=0.3)),
+    cover("stop_mc", 1100, 650, alpha=0.3),
 ]
 define("level9", 25, labels={"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9,
                              "s8": 10, "s9": 11, "s10": 12, "s11": 13, "s13": 15, "s14": 16, "s15": 17, "s16": 18,

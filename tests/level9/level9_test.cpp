@@ -14,7 +14,6 @@
 #include "rooms/level9/level9.h"
 #include "runtime/clip.h"
 #include "tests/harness/room_test.h"
-#include "tests/harness/shown_names.h"
 
 namespace {
 
@@ -97,34 +96,23 @@ TEST_F(Room9, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   }
 }
 
-// The drawing writes an object's instance name where its look gives no words:
-// the strip's slots, the pager's covers, the blockers, the picker's empty tile,
-// the copies of items and the wall before the light came up all did.
+// Nothing drawn is an instance name: the strip's slots, the pager's covers, the
+// blockers, the picker's empty tile, the copies of items and the wall before the
+// light came up, in every stage of the room, each panel and the blocker.
 TEST_F(Room9, NothingOnScreenShowsAnInstanceName) {
-  auto here = [this](const std::string& where) {
-    for (const auto& name : harness::shownNames(*h_->runtime().stage))
-      if (name != "hit") ADD_FAILURE() << where << ": " << name;  // a ring slot's area lies under its tile's face
-  };
-  auto words = [&](const std::string& pass) {
-    for (const auto& s : room().nav().row().scenes) {
-      room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 300"}));
-      here(pass + " " + s.label);
-    }
-  };
-  eachStage(words);
+  eachStage([this](const std::string& pass) { expectWordsInEveryScene(pass); });
   level9& r = room();
   for (int K : {4, 5, 6, 7, 3}) r.strip().store(K);
   for (int k = 1; k <= 5; ++k) {
     const std::string p = std::to_string(k), item = std::to_string(k < 5 ? k + 3 : 3);
     ASSERT_TRUE(play({"press room.inventory.obj" + item, "wait 100"}));
-    here("panel " + p + " sliding in, over its backdrop");
+    expectWordsOnly("panel " + p + " sliding in, over its backdrop");
     ASSERT_TRUE(play({"wait 400"}));
-    here("panel " + p);
+    expectWordsOnly("panel " + p);
     ASSERT_TRUE(play({"click room.panel" + p + "_mc.close" + p, "wait 500"}));
   }
   r.nav().blocker(true);
-  here("the blocker shown");
+  expectWordsOnly("the blocker shown");
   r.nav().blocker(false);
 }
 
