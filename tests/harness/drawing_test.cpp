@@ -5,19 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
-#include <set>
+#include <utility>
 
 #include "app/desktop/screenshot.h"
 #include "tests/harness/drawing.h"
 
 namespace {
 
-// Rooms whose layouts still wait for new captions (words for the player, room
-// for every word): their wording and layout faults are listed, not failed on.
-const std::set<std::string> kAwaitingCaptions = {};
-
-void expectNone(const std::vector<std::string>& faults, const char* what) {
-  for (const auto& f : faults) ADD_FAILURE() << what << ": " << f;
+void expectNone(const harness::DrawingFaults& faults) {
+  for (auto [list, what] : {std::pair{&faults.drawing, "drawing"}, std::pair{&faults.layout, "layout"},
+                            std::pair{&faults.wording, "wording"}})
+    for (const auto& f : *list) ADD_FAILURE() << what << ": " << f;
 }
 
 // The check finds what a player could not read: a name drawn as a word, words
@@ -60,10 +58,7 @@ TEST(Drawing, FindsWhatAPlayerCannotRead) {
 
 TEST(Drawing, ShellPagesAndDialogsReadWell) {
   if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
-  const auto faults = harness::shellDrawingFaults();
-  expectNone(faults.drawing, "drawing");
-  expectNone(faults.layout, "layout");
-  expectNone(faults.wording, "wording");
+  expectNone(harness::shellDrawingFaults());
 }
 
 class RoomDrawing : public ::testing::TestWithParam<std::string> {};
@@ -71,17 +66,7 @@ class RoomDrawing : public ::testing::TestWithParam<std::string> {};
 TEST_P(RoomDrawing, EveryScreenReadsWell) {
   if (!harness::Harness::hasGame()) GTEST_SKIP() << "built without the game";
   const std::string script = std::string(WALKTHROUGH_DIR) + "/" + GetParam();
-  const auto faults = harness::roomDrawingFaults(script);
-  expectNone(faults.drawing, "drawing");
-  if (!kAwaitingCaptions.count(GetParam())) {
-    expectNone(faults.layout, "layout");
-    expectNone(faults.wording, "wording");
-    return;
-  }
-  for (const auto* list : {&faults.layout, &faults.wording})
-    for (const auto& f : *list) std::printf("awaiting new captions: %s\n", f.c_str());
-  if (faults.layout.empty() && faults.wording.empty())
-    std::printf("%s meets the layout and wording rules now: take it off kAwaitingCaptions\n", GetParam().c_str());
+  expectNone(harness::roomDrawingFaults(script));
 }
 
 std::vector<std::string> roomScripts() {
