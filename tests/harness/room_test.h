@@ -134,15 +134,17 @@ class RoomTest : public ::testing::Test {
     forEveryScene(pass, [this](const std::string& where) { expectWordsOnly(where); });
   }
 
-  // Shows every scene of the table but the unvisited, lets it settle and runs
-  // `check` with where it stands; then back to the overview.
+  // Shows every scene of the table but the unvisited, lets it settle (the
+  // suite's settleMs unless given) and runs `check` with where it stands; then
+  // back to the overview.
   template <class Check>
-  void forEveryScene(const std::string& pass, Check check) {
+  void forEveryScene(const std::string& pass, Check check, int settleMs = -1) {
     const RoomChecks c = checks();
+    const int settle = settleMs < 0 ? c.settleMs : settleMs;
     for (const auto& s : room().nav().row().scenes) {
       if (std::find(c.unvisited.begin(), c.unvisited.end(), s.label) != c.unvisited.end()) continue;
       room().nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait " + std::to_string(c.settleMs)})) << pass << " " << s.label;
+      ASSERT_TRUE(play({"wait " + std::to_string(settle)})) << pass << " " << s.label;
       check(pass + " " + s.label);
     }
     room().nav().showScene(room().nav().row().overview);

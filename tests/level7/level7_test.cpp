@@ -117,25 +117,21 @@ std::vector<std::string> wordlessParts(const rt::DisplayObject& o, const std::st
 
 TEST_F(Room7, EveryDrawnPartSaysWhatItIs) {
   level7& r = room();
-  auto everyScene = [&](const std::string& pass) {
-    for (const auto& s : r.nav().row().scenes) {
-      if (s.label == "start card") continue;
-      r.nav().showScene(s.label);
-      ASSERT_TRUE(play({"wait 1000"}));
-      EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << pass << " " << s.label;
-    }
-    r.nav().showScene("bg1");
+  // and, by the drawing check's rule, nothing drawn is an instance or class name
+  auto here = [&](const std::string& where) {
+    EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << where;
+    expectWordsOnly(where);
   };
-  everyScene("at the start");
+  forEveryScene("at the start", here, 1000);
   for (bool* f : {&r.open1, &r.open2, &r.open10, &r.open11, &r.open33, &r.open36, &r.open41, &r.ct5, &r.open30})
     *f = true;
   r.use[15] = true;
   take({10, 14, 17});
-  everyScene("opened");
+  forEveryScene("opened", here, 1000);
   ASSERT_TRUE(play({"press room.storagedevice.stobj10", "wait 500"}));
-  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 1";
+  here("panel 1");
   ASSERT_TRUE(play({"click room.panel1.close1", "wait 1000", "press room.storagedevice.stobj17", "wait 500"}));
-  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 2";
+  here("panel 2");
 }
 
 // --- scenes, start and back ------------------------------------------------------------------
