@@ -376,7 +376,8 @@ TEST_F(Room6, FittingsRepeatTheirStepsOnALaterEntry) {
 TEST_F(Room6, KeyPipeLeftDuringItsDelayStepsNoMore) {
   room().open[3] = room().open[23] = true;
   ASSERT_TRUE(play({"press room.hit5", "click room.keypipe.place4a", "wait 100", "press room.back_btn", "wait 1500",
-                    "expect room.stop_mc hidden", "press room.hit5", "expect room.keypipe.pipe frame 1"}));
+                    "expect room.stop_mc hidden", "press room.hit5", "expect room.keypipe.pipe frame 1", "frames 3",
+                    "expect room.keypipe.pipe.glow1 frame 1"}));  // its glow runs only with its steps
   EXPECT_FALSE(room().open[5]);
 }
 
