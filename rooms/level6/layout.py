@@ -331,7 +331,7 @@ room += [
 ]
 for p in room[-15:]:
     p["span"] = EVERY
-define("level6", 29, labels={"start": 1, "bg1": 2, "zoom1": 3, "zoom2": 4, "zoom3": 5, "zoom4": 6, "zoom5": 7,
+define("level6", 29, labels={"bg1": 2, "zoom1": 3, "zoom2": 4, "zoom3": 5, "zoom4": 6, "zoom5": 7,
                              "zoom12": 14, "zoom15": 17, "zoom18": 20, "zoom19": 21, "zoom22": 24, "zoom23": 25,
                              "zoom25": 27, "zoom27": 29},
        children=room)

@@ -44,7 +44,7 @@ class Room6 : public harness::RoomTest<level6> {
   int level() const override { return 6; }
   // Onto the overview, with the start routine run.
   Lines wayIn() const override {
-    return harness::wayToLevel(6) + Lines{"expect room label start", "press room.bluegen", "wait 10",
+    return harness::wayToLevel(6) + Lines{"expect room frame 1", "press room.bluegen", "wait 10",
                                           "expect room label bg1"};
   }
   harness::RoomChecks checks() const override {
@@ -61,7 +61,7 @@ class Room6 : public harness::RoomTest<level6> {
   }
   std::string item(int K) const { return "room.storagedevice.stobj" + std::to_string(K); }
 
-  std::vector<std::string> unvisited_ = {"start"};
+  std::vector<std::string> unvisited_ = {"start card"};
 };
 
 // --- the whole road and what every scene offers a player -----------------------------------
@@ -75,7 +75,7 @@ TEST_F(Room6, WalkthroughSkipsNoPathAndSpendsEveryItem) {
 TEST_F(Room6, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("at the start");
   // Those two move on by themselves once the tap has run.
-  unvisited_ = {"start", "zoom2", "zoom3"};
+  unvisited_ = {"start card", "zoom2", "zoom3"};
   roadShortOfTheDoor(room());
   expectPlayableScenes("short of the door");
   room().open[14] = true;
@@ -148,7 +148,7 @@ TEST_F(Room6, EveryClassIsBuiltByItsName) {
 
 class Room6Card : public Room6 {
  protected:
-  Lines wayIn() const override { return harness::wayToLevel(6) + Lines{"expect room label start"}; }
+  Lines wayIn() const override { return harness::wayToLevel(6) + Lines{"expect room frame 1"}; }
 };
 
 TEST_F(Room6Card, ClockStartsOnceTenMillisecondsAfterTheOverview) {
