@@ -36,6 +36,19 @@ void Runtime::displayFrame() {
   tweens.step();
 }
 
+namespace {
+bool anyPlaying(const Clip& c) {
+  if (c.isPlaying()) return true;
+  for (auto& k : c.children())
+    if (k->isClip() && anyPlaying(static_cast<const Clip&>(*k))) return true;
+  return false;
+}
+}  // namespace
+
+bool Runtime::needsFrames() const {
+  return tweens.count() > 0 || stage->hasHandlers(EventType::EnterFrame) || anyPlaying(*stage);
+}
+
 Runtime& current() {
   if (!g_current) {
     std::fprintf(stderr, "no runtime installed\n");

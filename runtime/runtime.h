@@ -47,6 +47,10 @@ class Runtime {
 
   // One display frame: playing clips advance, enter-frame listeners run, tweens step.
   void displayFrame();
+  // Whether the next display frame would do anything: a clip on the stage
+  // plays, a tween runs, or the stage listens for frames. A loop may sleep
+  // through frames that would not (they still run, in order, when it wakes).
+  bool needsFrames() const;
 };
 
 // The installed runtime; aborts with a message when none is.

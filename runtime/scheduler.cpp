@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace rt {
 
@@ -34,8 +35,11 @@ void Scheduler::clearInterval(int id) {
 }
 
 void Scheduler::post(std::function<void()> fn) {
-  std::lock_guard<std::mutex> lock(postMutex_);
-  posted_.push_back(std::move(fn));
+  {
+    std::lock_guard<std::mutex> lock(postMutex_);
+    posted_.push_back(std::move(fn));
+  }
+  if (postHook_) postHook_();
 }
 
 void Scheduler::drainPosted() {
@@ -52,6 +56,10 @@ TimeUs Scheduler::nextFrameAt() const { return ((frame_ + dropped_ + 1) * 100000
 void Scheduler::dropFramesUntil(TimeUs t) {
   const int64_t due = t * fps_ / 1000000;  // frames due by t
   if (due > frame_ + dropped_) dropped_ = due - frame_;
+}
+
+TimeUs Scheduler::nextTimerAt() const {
+  return timers_.empty() ? std::numeric_limits<TimeUs>::max() : timers_.begin()->first.first;
 }
 
 TimeUs Scheduler::nextDue() const {

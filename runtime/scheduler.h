@@ -31,6 +31,9 @@ class Scheduler {
   int setInterval(double ms, std::function<void()> fn);
   void clearInterval(int id);
   void post(std::function<void()> fn);  // thread-safe
+  // Called on the posting thread after each post(), so a loop asleep until
+  // its next timer wakes for the posted work; must be thread-safe.
+  void setPostHook(std::function<void()> fn) { postHook_ = std::move(fn); }
 
   // Called once per display frame, in turn with the timers.
   void setFrameHandler(std::function<void()> fn) { onFrame_ = std::move(fn); }
@@ -47,6 +50,8 @@ class Scheduler {
   TimeUs now() const { return now_; }
   double nowMs() const { return now_ / 1000.0; }
   TimeUs nextFrameAt() const;
+  // When the next timer is due; none pending: the largest time.
+  TimeUs nextTimerAt() const;
   // Earliest moment anything is due (timer or frame).
   TimeUs nextDue() const;
   bool hasTimerDueBy(TimeUs t) const;
@@ -86,6 +91,7 @@ class Scheduler {
   std::map<Key, Timer> timers_;
   std::map<int, Key> intervals_;
   std::function<void()> onFrame_;
+  std::function<void()> postHook_;
   std::mutex postMutex_;
   std::vector<std::function<void()>> posted_;
 };

@@ -1,6 +1,7 @@
 #include "shell/module_settings.h"
 
 #include <map>
+#include <regex>
 
 namespace shell {
 
@@ -41,10 +42,33 @@ std::map<int, rt::Digest>& digestOverrides() {
   return digests;
 }
 
+std::optional<std::string>& configuredHost() {
+  static std::optional<std::string> host;
+  return host;
+}
+
 }  // namespace
 
+bool useLevelHost(const std::string& host, std::string* why) {
+  static const std::regex form(
+      R"((https?)://([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*|\[[0-9A-Fa-f:.]+\])(:([0-9]{1,5}))?/?)");
+  std::smatch m;
+  const bool shaped = host.size() <= 255 && std::regex_match(host, m, form);
+  const bool portOk = !shaped || !m[7].matched || (std::stoi(m[7].str()) >= 1 && std::stoi(m[7].str()) <= 65535);
+  if (!shaped || !portOk) {
+    if (why) *why = "not an http or https host with an optional port and nothing else";
+    return false;
+  }
+  std::string h = host;
+  if (h.back() == '/') h.pop_back();
+  configuredHost() = h;
+  return true;
+}
+
+std::string levelHostInUse() { return hostOverride().value_or(configuredHost().value_or(levelHost)); }
+
 URLList makeURLArray() {
-  const std::string host = hostOverride().value_or(levelHost);
+  const std::string host = levelHostInUse();
   URLList urls;
   for (int n = kFirstModuleLevel; n <= 19; ++n)
     urls[static_cast<std::size_t>(n)] = host + levelPath + "level" + std::to_string(n);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
+#include "app/desktop/desktop_ads.h"
 #include "app/desktop/desktop_services.h"
 #include "app/desktop/scene_walk.h"
 
@@ -73,8 +75,18 @@ void App::open(AppOptions& options) {
   scope_ = std::make_unique<rt::RuntimeScope>(*runtime_);
   // Without it every launch deals the rooms the same random orders.
   runtime_->random.seed(launchSeed());
+  // Work posted from another thread (a finished download) wakes a sleeping loop.
+  const Uint32 wake = SDL_RegisterEvents(1);
+  if (wake != static_cast<Uint32>(-1)) {
+    runtime_->scheduler.setPostHook([wake] {
+      SDL_Event e{};
+      e.type = wake;
+      SDL_PushEvent(&e);
+    });
+  }
   installDesktopServices(runtime_->services, [this] { quit_ = true; }, options.progressInFile);
   if (options.adjustServices) options.adjustServices(runtime_->services);
+  ads_ = std::dynamic_pointer_cast<DesktopAds>(runtime_->services.ads);
   clockStart_ = steadyUs();
   if (options.start) main_ = options.start(*runtime_);
 }
@@ -104,13 +116,21 @@ void App::run() {
   while (!quit_) {
     update(elapsed());
     if (quit_) break;
-    const rt::TimeUs wait = runtime_->scheduler.nextDue() - elapsed();
-    const int ms = wait <= 0 ? 0 : static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, 1000));
+    // With nothing to show in the coming frames, the loop sleeps until the
+    // next timer or input; the frames it slept through run when it wakes.
+    auto& s = runtime_->scheduler;
+    sleptThroughFrames_ = !runtime_->needsFrames();
+    const rt::TimeUs due = sleptThroughFrames_ ? s.nextTimerAt() : s.nextDue();
+    const bool forever = due == std::numeric_limits<rt::TimeUs>::max();  // nothing pending but input
+    const rt::TimeUs wait = forever ? 0 : std::max<rt::TimeUs>(0, due - elapsed());
+    const int ms = static_cast<int>(std::min<rt::TimeUs>((wait + 999) / 1000, std::numeric_limits<int>::max()));
+    ++wakeups_;
     SDL_Event e;
     if (!windowSystem_) {
-      SDL_Delay(static_cast<Uint32>(ms));
+      // Only the clock can wake a loop without a window system.
+      SDL_Delay(static_cast<Uint32>(forever ? 1000 : std::min(ms, 1000)));
       pumpEvents();
-    } else if (SDL_WaitEventTimeout(&e, ms)) {
+    } else if (forever ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, ms)) {
       handleEvent(e);
       pumpEvents();
     }
@@ -136,6 +156,7 @@ rt::Point App::toWindow(rt::Point p) const {
 }
 
 bool App::handleEvent(const SDL_Event& e) {
+  if (auto ads = ads_.lock()) ads->raiseLayer();  // the adverts take presses first
   auto& stage = *runtime_->stage;
   const double sw = stage.stageWidth(), sh = stage.stageHeight();
   switch (e.type) {
@@ -235,13 +256,22 @@ void App::setActive(bool active) {
 
 void App::update(rt::TimeUs now) {
   auto& s = runtime_->scheduler;
-  if (now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
+  // Frames slept through on purpose did nothing and cost nothing: they run; a stall's are dropped.
+  if (!sleptThroughFrames_ && now - s.now() > kMaxCatchUp) s.dropFramesUntil(now);
+  sleptThroughFrames_ = false;
   s.advanceTo(now);
+  if (auto ads = ads_.lock()) ads->raiseLayer();  // the adverts show over all the game put up
   const bool work = s.consumeWork();
   if (work || input_ || exposed_) redrawIfChanged();
 }
 
 void App::redrawIfChanged() {
+  // Nothing is drawn while no one can see it; the picture is made again when shown.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) {
+    exposed_ = true;
+    input_ = false;
+    return;
+  }
   const uint64_t digest = sceneDigest(*runtime_->stage);
   const bool changed = digest != shown_ || exposed_;
   if (changed) {

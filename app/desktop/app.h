@@ -1,8 +1,11 @@
 // The desktop app: one window, full screen on the desktop, the stage aligned
 // top left and stretched to fill it exactly. Its loop feeds the real clock to
 // the scheduler and sleeps in SDL_WaitEventTimeout until the next timer or
-// display frame is due or input arrives; it redraws only when what the stage
-// shows has changed, so an idle page costs next to nothing. Mouse and touch
+// display frame is due or input arrives; when no display frame would do
+// anything (nothing plays, no tween runs, nothing listens for frames) it
+// sleeps until the next timer, and runs the frames it slept through when it
+// wakes, so timers and frames keep their order. It redraws only when what the
+// stage shows has changed, and never while the window is hidden or minimised. Mouse and touch
 // become stage pointer events through the exact-fit scale; Escape and the
 // device's back key are the back key; focus lost and regained, or the app sent
 // to the background and back, deactivate and activate the stage.
@@ -19,6 +22,8 @@
 #include "runtime/runtime.h"
 
 namespace desk {
+
+class DesktopAds;
 
 // The seed a launch's random orders start from: the platform's random source,
 // or the clock where that is not random. The app seeds its runtime with it once
@@ -60,6 +65,8 @@ class App {
   const std::shared_ptr<rt::Clip>& mainClip() const { return main_; }
   SDL_Window* window() const { return window_; }
   int redraws() const { return redraws_; }
+  // Times the loop went to sleep (and so woke) since the app started.
+  int64_t wakeups() const { return wakeups_; }
   bool handCursorShown() const { return handShown_; }
 
   // Draws the stage now and reads the window's picture back.
@@ -88,6 +95,7 @@ class App {
   std::unique_ptr<rt::RuntimeScope> scope_;
   std::unique_ptr<Renderer> renderer_;
   std::shared_ptr<rt::Clip> main_;
+  std::weak_ptr<DesktopAds> ads_;  // the drawn advert stand-in, when the desktop's own
   int64_t clockStart_ = 0;  // steady clock, microseconds
   bool videoStarted_ = false;
   bool windowSystem_ = true;
@@ -98,6 +106,8 @@ class App {
   bool handShown_ = false;
   bool pointerInside_ = true;
   int redraws_ = 0;
+  int64_t wakeups_ = 0;
+  bool sleptThroughFrames_ = false;
   uint64_t shown_ = 0;  // digest of the picture on screen
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;

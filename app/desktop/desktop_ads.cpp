@@ -4,15 +4,9 @@
 
 namespace desk {
 
-namespace {
-const char* kRaiseKey = "desktopAdsOnTop";
-}
-
 DesktopAds::DesktopAds(double readyAfterMs) : readyAfterMs_(readyAfterMs) {}
 
-DesktopAds::~DesktopAds() {
-  if (auto stage = stage_.lock()) stage->off(rt::EventType::EnterFrame, kRaiseKey);
-}
+DesktopAds::~DesktopAds() = default;
 
 void DesktopAds::setIds(const std::string& appId, const std::string& bannerId, const std::string& interstitialId,
                         const std::string& videoId) {
@@ -21,25 +15,19 @@ void DesktopAds::setIds(const std::string& appId, const std::string& bannerId, c
   ids_[0] = appId, ids_[1] = bannerId, ids_[2] = interstitialId, ids_[3] = videoId;
 }
 
-// The layer goes on top now and again on every display frame, since the game
-// adds its main clip and pages to the stage after the banner was asked for.
 void DesktopAds::placeLayer() {
-  auto stage = rt::current().stage;
   if (!layer_) {
     layer_ = std::make_shared<rt::Clip>();
     layer_->name = "desktopAds";
     layer_->mouseEnabled = false;
   }
-  if (stage_.lock() != stage) {
-    stage_ = stage;
-    std::weak_ptr<rt::Clip> weakLayer = layer_;
-    std::weak_ptr<rt::Stage> weakStage = stage;
-    stage->on(rt::EventType::EnterFrame, kRaiseKey, [weakLayer, weakStage](const rt::Event&) {
-      auto layer = weakLayer.lock();
-      auto s = weakStage.lock();
-      if (layer && s && s->numChildren() > 0 && s->getChildAt(s->numChildren() - 1) != layer) s->addChild(layer);
-    });
-  }
+  stage_ = rt::current().stage;
+  raiseLayer();
+}
+
+void DesktopAds::raiseLayer() {
+  auto stage = stage_.lock();
+  if (!layer_ || !stage) return;
   if (stage->numChildren() == 0 || stage->getChildAt(stage->numChildren() - 1) != layer_) stage->addChild(layer_);
 }
 

@@ -30,6 +30,10 @@ class DesktopAds : public rt::AdExtension {
   void loadVideo() override;
   void showVideo() override;
 
+  // Puts the advert layer back on top when the game added something above it.
+  // The app calls it before each picture and each input, where it matters; a
+  // per-frame listener would keep the loop awake for ever.
+  void raiseLayer();
   // The layer on the stage that holds the adverts (none before the first call that shows one).
   std::shared_ptr<rt::Clip> layer() const { return layer_; }
   std::shared_ptr<rt::DisplayObject> banner() const { return banner_; }

@@ -65,10 +65,8 @@ void walkScene(const rt::Stage& stage, SceneVisitor& visitor) {
 std::string captionOf(const Drawn& d) {
   const auto& o = d.obj;
   if (dynamic_cast<const rt::TextField*>(&o)) return {};
-  if (auto* c = o.look.captionFor(d.frame)) return *c;
-  const std::string& who = o.name.empty() ? o.className() : o.name;
-  if (who.empty() || d.frames == 1) return who;
-  return who + " (" + std::to_string(d.frame) + ")";
+  auto* c = o.look.captionFor(d.frame);
+  return c ? *c : std::string();
 }
 
 uint64_t sceneDigest(const rt::Stage& stage) {

@@ -32,9 +32,9 @@ class SceneVisitor {
 
 void walkScene(const rt::Stage& stage, SceneVisitor& visitor);
 
-// The caption an object shows: its look's caption for the current frame, or
-// else its instance name, or else its class name, with the frame number when
-// it has more than one; empty for a text field and a nameless plain shape.
+// The caption an object shows: its look's caption for the current frame; empty
+// for a text field and for an object whose look gives none (an instance or
+// class name is never a word for the player).
 std::string captionOf(const Drawn& d);
 
 // A digest of everything the drawing reads. Equal digests draw the same

@@ -38,7 +38,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  TTF_SetFontSize(font_, pixelSize);
+  useSize(pixelSize);
   SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), c, static_cast<Uint32>(wrapWidth))
                                  : TTF_RenderUTF8_Blended(font_, text.c_str(), c);
   if (!s) return nullptr;
@@ -53,8 +53,33 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, S
   return &entries_.emplace(std::move(key), e).first->second;
 }
 
+void TextCache::useSize(int pixelSize) {
+  if (pixelSize == fontSize_) return;
+  TTF_SetFontSize(font_, pixelSize);
+  fontSize_ = pixelSize;
+}
+
+int TextCache::width(const std::string& text, int pixelSize) {
+  if (!font_ || text.empty() || pixelSize < 1) return 0;
+  auto key = std::make_pair(text, pixelSize);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  useSize(pixelSize);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font_, text.c_str(), &w, &h) != 0) w = 0;
+  return widths_.emplace(std::move(key), w).first->second;
+}
+
+int TextCache::lineHeight(int pixelSize) {
+  if (!font_ || pixelSize < 1) return 0;
+  if (auto it = lineHeights_.find(pixelSize); it != lineHeights_.end()) return it->second;
+  useSize(pixelSize);
+  return lineHeights_[pixelSize] = TTF_FontHeight(font_);
+}
+
 void TextCache::endFrame() {
   ++frame_;
+  // Measures are small; they go all at once when many texts came and went.
+  if (widths_.size() > 8 * kLimit) widths_.clear();
   if (entries_.size() <= kLimit) return;
   std::vector<std::pair<uint64_t, Key>> byAge;
   for (auto& [key, e] : entries_) byAge.emplace_back(e.lastUsed, key);

@@ -33,6 +33,10 @@ class TextCache {
   // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: one line);
   // null when the text is empty or cannot be rendered.
   const Entry* get(const std::string& text, int pixelSize, SDL_Color colour, int wrapWidth = 0);
+  // What a one-line text measures at `pixelSize`: its advance width, and the
+  // height of one line; 0 without a font.
+  int width(const std::string& text, int pixelSize);
+  int lineHeight(int pixelSize);
   // Ends a drawn picture: drops the oldest entries beyond the limit.
   void endFrame();
   std::size_t size() const { return entries_.size(); }
@@ -44,6 +48,10 @@ class TextCache {
   bool ttfStarted_ = false;
   uint64_t frame_ = 0;
   std::map<Key, Entry> entries_;
+  std::map<std::pair<std::string, int>, int> widths_;
+  std::map<int, int> lineHeights_;
+  int fontSize_ = 16;
+  void useSize(int pixelSize);
 };
 
 }  // namespace desk

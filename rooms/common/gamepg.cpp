@@ -4,11 +4,10 @@
 
 namespace rooms::gamepg {
 
-SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
+SceneRow sceneRow(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
                   std::vector<std::string> hotspotTable, std::function<void()> startOnce) {
   SceneRow a;
   a.level = level;
-  a.strip = &strip;
   a.overview = "gamepg";
   a.scenes = std::move(scenes);
   a.hotspots = static_cast<int>(hotspotTable.size()) - 1;
@@ -94,8 +93,9 @@ std::vector<Step> dialFaces(const std::string& prefix, const std::vector<int>& f
   return out;
 }
 
-void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip, ItemUse& use) {
-  publish(room, {{"move_inv", [&strip] { strip.compact(); }},
+void publishMechanic(Room& room) {
+  SceneNav& nav = room.nav();
+  publish(room, {{"move_inv", [&room] { room.strip().compact(); }},
                  {"startFunc", [&nav] { nav.startRoutine(); }},
                  {"sampleFunc1", [&nav] { nav.wireHotspots(); }},
                  {"tweeningFunc" + std::to_string(nav.row().level), [&nav] { nav.endChain(); }},
@@ -105,7 +105,7 @@ void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip, ItemU
                  Name::child("inventory"),
                  Name::child("nextInv"),
                  Name::child("prevInv")});
-  room.members().ref("dummy", [&use] { return use.selected; });
+  room.members().ref("dummy", [&room] { return room.itemUse().selected; });
 }
 
 void goTo(rt::Clip& room, const std::string& path, int frame) {

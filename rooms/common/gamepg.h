@@ -14,6 +14,7 @@
 #include "rooms/common/flags.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
+#include "rooms/common/room.h"
 #include "rooms/common/scene_nav.h"
 #include "runtime/clip.h"
 
@@ -24,7 +25,7 @@ namespace rooms::gamepg {
 // no blocker; the end hides the strip, its pager and the back button, then calls
 // `incFunc` before the score call, and ends on "levelpage" 400 ms later.
 // `hotspotTable` is the room's if-chain of hotspot labels (element 0 "").
-SceneRow sceneRow(rt::Clip& room, InventoryStrip& strip, int level, bool& gameStart, std::vector<Scene> scenes,
+SceneRow sceneRow(rt::Clip& room, int level, bool& gameStart, std::vector<Scene> scenes,
                   std::vector<std::string> hotspotTable, std::function<void()> startOnce);
 
 // Strip: `inventory` with slots `pos1..S` and items `obj1..N`, pickups "thing",
@@ -84,7 +85,7 @@ std::vector<Step> join(Lists... lists) {
 // `sampleFunc1`, `tweeningFunc<level>`, `finalTweeingFn33`, `finish2ndLevel`,
 // the selected item as `dummy`, and the strip, the pager buttons and the back
 // button as children.
-void publishMechanic(rt::Clip& room, SceneNav& nav, InventoryStrip& strip, ItemUse& use);
+void publishMechanic(Room& room);
 
 // A clip of the scene shown now moved to a frame, or hidden; nothing when the
 // scene has none (the room's own timers act on whatever is shown).

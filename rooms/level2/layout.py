@@ -23,6 +23,12 @@ COLOURS = {1: ("red", "#d03030"), 2: ("yellow", "#e0c020"), 3: ("green", "#30a04
 ITEMS = {1: "light bulb", 2: "cloth", 3: "small key", 4: "exit key", 5: "soap", 6: "drawer key",
          7: "screwdriver", 8: "glass piece"}
 shown = dict(inp=False)  # a picture: a press goes to what lies under it
+BLANK = dict(captions={1: ""})  # a slot, cover or blocker: nothing to read on it
+
+
+def blank(placement):
+    placement.setdefault("look", {})["captions"] = {"1": ""}
+    return placement
 
 
 def pickup(k, x, y, span=None, w=90, h=60, name=None):
@@ -64,26 +70,27 @@ CABINET = {1: "little cabinet (locked)", 2: "little cabinet (open, a red button)
 define("Symbol1copy6_649", 3, [0, 0, 300, 300], fill=WOOD, captions=CABINET, children=[
     put("sss", x=100, y=90, w=100, h=60, fill="#e04040", caption="red button", span=2),
     pickup(8, 100, 180, span=3)])
-view("level2_sprView", 3, [0, 0, 120, 100], CABINET, fill=WOOD)
+view("level2_sprView", 3, [0, 0, 120, 100],
+     {1: "little cabinet (locked)", 2: "little cabinet (open)", 3: "little cabinet (drawer out)"}, fill=WOOD)
 
 # --- the box and the chest on the shelf, and their views on the overview -------------------------
 BOX = {1: "wooden box (shut)", 2: "wooden box (open)"}
 define("dto_778", 2, [0, 0, 260, 200], fill=WOOD, captions=BOX, children=[pickup(3, 85, 90, span=2)])
-define("dtocopy_734", 2, [0, 0, 100, 70], fill=WOOD, captions=BOX, children=[picture(3, 20, 25, span=2)])
+define("dtocopy_734", 2, [0, 0, 130, 80], fill=WOOD, captions=BOX, children=[picture(3, 35, 30, span=2)])
 CHEST = {1: "chest (shut)", 6: "chest (open)"}
 CHEST.update({f: "chest (opening)" for f in range(2, 6)})
 define("ZRI_776", 6, [0, 0, 260, 200], fill=WOOD, captions=CHEST, children=[pickup(7, 85, 90, span=6)])
-define("ZRIcopy2_730", 6, [0, 0, 100, 70], fill=WOOD, captions=CHEST, children=[picture(7, 20, 25, span=6)])
+define("ZRIcopy2_730", 6, [0, 0, 130, 80], fill=WOOD, captions=CHEST, children=[picture(7, 35, 30, span=6)])
 
 # --- the drawer unit: the colour drawer, the key drawer -----------------------------------------
 COLOUR_DRAWER = {1: "colour drawer (shut)", 2: "colour drawer (open)"}
 define("rxocopy2_774", 2, [0, 0, 320, 150], fill=WOOD, captions=COLOUR_DRAWER,
        children=[picture(1, 110, 60, span=2, w=100, h=60, name="stobj")])
-define("rxocopy3_698", 2, [0, 0, 110, 50], fill=WOOD, captions=COLOUR_DRAWER,
-       children=[picture(1, 30, 15, span=2, w=40, h=25)])
+define("rxocopy3_698", 2, [0, 0, 165, 40], fill=WOOD, captions=COLOUR_DRAWER,
+       children=[picture(1, 100, 10, span=2, w=55, h=25)])
 KEY_DRAWER = {1: "key drawer (locked)", 2: "key drawer (unlocking)", 3: "key drawer (open)"}
 define("rxocopy_705", 3, [0, 0, 320, 150], fill=WOOD, captions=KEY_DRAWER, children=[pickup(5, 115, 60, span=3)])
-view("level2_keyView", 3, [0, 0, 110, 50], KEY_DRAWER, fill=WOOD)
+view("level2_keyView", 3, [0, 0, 165, 40], KEY_DRAWER, fill=WOOD)
 
 # --- the basin and its copies ------------------------------------------------------------------------
 BASIN = {1: "basin (tap off)", 2: "basin (water on)", 3: "basin (water running)", 4: "basin (soap foaming)",
@@ -93,15 +100,16 @@ define("ty8_684", 5, [0, 0, 420, 300], fill="#d0d8e0", captions=BASIN, children=
     put("waterhit2", x=30, y=30, w=120, h=60, fill=METAL, caption="tap (on)", span=3),
     use_target("soaphit", 250, 30, 140, 60, "soap dish", span=3),
     pickup(4, 160, 180, span=5)])
-define("level2_basinCopy", 5, [0, 0, 120, 90], fill="#d0d8e0", captions=BASIN)
+define("level2_basinCopy", 5, [0, 0, 120, 90], fill="#d0d8e0",  # short: it is drawn small on the overview
+       captions={1: "basin (off)", 2: "basin (on)", 3: "basin (on)", 4: "basin (foam)", 5: "basin (clean)"})
 
 # --- the clock: hands about (0, 0); tips and targets where the clue "9:15" puts them ---------------
 define("level2_bigHand", 1, caption="big hand", children=[
     put(x=0, y=0, bounds=[0, -4, 80, 8], fill="#202020", caption="big hand", rotation=-60),
-    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040")])
+    put("hit", x=40, y=-69.28, bounds=[-8, -8, 16, 16], fill="#404040", **BLANK)])
 define("level2_smallHand", 1, caption="small hand", children=[
     put(x=0, y=0, bounds=[0, -4, 30, 8], fill="#202020", caption="small hand", rotation=95),
-    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040")])
+    put("kit", x=-2.61, y=29.89, bounds=[-5, -5, 10, 10], fill="#404040", **BLANK)])
 define("clockFun", 2, [-100, -100, 200, 200], fill="#f0ead8", captions={1: "wall clock", 2: "wall clock (open)"},
        children=[put("hit1", x=80, y=0, bounds=[-8, -8, 16, 16], fill="#b0a890", caption="3", span=1, **shown),
                  put("hit2", x=-30, y=0, bounds=[-5, -5, 10, 10], fill="#b0a890", caption="9", span=1, **shown),
@@ -124,8 +132,8 @@ define("level2_exitLock", 2, [0, 0, 260, 220], fill=METAL, captions={1: "exit lo
 define("level2_drawers", 1, children=[
     put("colordraw", "rxocopy2_774", x=0, y=0), put("key", "rxocopy_705", x=0, y=190)])
 define("level2_drawersView", 1, children=[
-    put("colordraw", "rxocopy3_698", x=0, y=0, **shown), put("key", "level2_keyView", x=0, y=60, **shown),
-    put("wash1", "level2_basinCopy", x=115, y=10, scale=0.45, **shown)])
+    put("colordraw", "rxocopy3_698", x=0, y=0, **shown), put("key", "level2_keyView", x=0, y=40, **shown),
+    put("wash1", "level2_basinCopy", x=0, y=81, scale=0.44, **shown)])
 define("level2_basin", 1, children=[put("wash1", "ty8_684")])
 define("level2_basinCorner", 1, children=[
     put("wash1", "level2_basinCopy", x=0, y=0, **shown), put("key", "level2_keyView", x=0, y=110, **shown),
@@ -137,7 +145,7 @@ def slot_at(k):
 
 
 define("level2_strip", 1, children=[backdrop(500, 100, x=-10, y=-10, fill="#262626")] +
-       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False) for k, (x, y) in map(
+       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False, **BLANK) for k, (x, y) in map(
            lambda k: (k, slot_at(k)), range(1, 11))] +
        [put(f"obj{k}", x=0.45, y=-428.6, w=80, h=80, fill=ITEM, caption=ITEMS[k]) for k in range(1, 9)])
 
@@ -158,23 +166,26 @@ SPOTS = {1: (20, 155, "wall with colours"), 2: (205, 155, "drawer unit"), 3: (39
          10: (205, 425, "exit door"), 11: (390, 425, "shelf, left end"), 12: (575, 425, "shelf, right end")}
 
 
-def in_spot(n, dx=40, dy=22):
+def in_spot(n, w, h):
+    """Where a picture `w` by `h` stands centred on hotspot n's cell, hiding the cell's caption."""
     x, y, _ = SPOTS[n]
-    return dict(x=x + dx, y=y + dy)
+    return dict(x=x + (CELL_W - w) / 2, y=y + (CELL_H - h) / 2)
 
 
+# The hotspots lie under the pictures, which let presses through to them: a cell
+# shows the picture's words (the thing and its state), an empty cell its own.
 scene(1, "the dark room",
-      put("light", "level2_lampView", **in_spot(3), **shown),
-      put("draw1", "level2_drawersView", **in_spot(2, 10, 15), **shown),
-      picture(2, **in_spot(4, 50, 40)),
-      put("mirror2", "level2_mirror2View", **in_spot(5), **shown),
-      put("spr", "level2_sprView", **in_spot(6), **shown),
-      put("mirror", "level2_mirrorView", **in_spot(7), **shown),
-      put("bgobj1", "dtocopy_734", **in_spot(11), **shown),
-      put("bgobj2", "ZRIcopy2_730", **in_spot(12), **shown),
-      put("finaldoor", "bjk__676", **in_spot(10, 30, 10), **shown),
       *[put(f"hit{n}", x=x, y=y, w=CELL_W, h=CELL_H, fill=HOT, alpha=0.35, caption=c) for n, (x, y, c) in
         sorted(SPOTS.items())],
+      put("light", "level2_lampView", **in_spot(3, 120, 90), **shown),
+      put("draw1", "level2_drawersView", **in_spot(2, 165, 121), **shown),
+      picture(2, **in_spot(4, 60, 40)),
+      put("mirror2", "level2_mirror2View", **in_spot(5, 120, 100), **shown),
+      put("spr", "level2_sprView", **in_spot(6, 120, 100), **shown),
+      put("mirror", "level2_mirrorView", **in_spot(7, 120, 100), **shown),
+      put("bgobj1", "dtocopy_734", **in_spot(11, 130, 80), **shown),
+      put("bgobj2", "ZRIcopy2_730", **in_spot(12, 130, 80), **shown),
+      put("finaldoor", "bjk__676", **in_spot(10, 110, 110), **shown),
       put("clock", "clockFun", x=900, y=330))
 scene(2, "a wall painted in four colours",
       *[put(x=200 + (f - 1) * 180, y=260, w=150, h=150, fill=v, caption=c, **shown) for f, (c, v) in COLOURS.items()])
@@ -210,12 +221,12 @@ room += [
     put("dark1", span=[1, 7], **DARK),
     put("dark1", span=[10, 13], **DARK),
     back_button("backbtn", 20, 590, 140, 45, GREY, span=[1, 14]),
-    cover("stop_panel", 1100, 650, alpha=0.3),
+    blank(cover("stop_panel", 1100, 650, alpha=0.3)),
     put("inventorybox1", "level2_strip", x=250, y=20),
     put("prev_inv", x=770, y=20, w=90, h=38, alpha=0.5, fill=GREY, caption="previous"),
     put("next_inv", x=770, y=62, w=90, h=38, alpha=0.5, fill=GREY, caption="next"),
-    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020"),
-    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020"),
+    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
+    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
 ]
 labels = {"bg1": 1}
 labels.update({f"z{n}": n + 1 for n in range(1, 14)})

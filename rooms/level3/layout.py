@@ -25,6 +25,12 @@ FAINT = 0.2  # an unpainted part or an empty mark: there, and pressable, but fai
 ITEMS = {1: "pink paint tube", 2: "green paint tube", 3: "purple paint tube", 4: "bath plug", 5: "round token",
          6: "star token", 7: "square token", 8: "door key", 9: "screwdriver", 10: "brush"}
 shown = dict(inp=False)  # a picture: a press goes to what lies under it
+BLANK = dict(captions={1: ""})  # a slot, cover, blocker or mark: nothing to read on it
+
+
+def blank(placement):
+    placement.setdefault("look", {})["captions"] = {"1": ""}
+    return placement
 
 
 def pickup(k, x, y, span=None, w=90, h=60, name=None):
@@ -56,10 +62,11 @@ for t, (cls, cap, mouth, squeeze, loaded) in TUBES.items():
         put(loaded, x=300, y=60, w=110, h=100, fill=ITEM, caption=f"brush with {paint} paint", span=4),
         put(mouth, x=300, y=60, w=110, h=100, fill="#404040", caption="mouth of the tube", span=5)])
 
-# the tubes' pictures in the strip, one frame per tube frame
-define("ghdghdcopy2_182", 5, [0, 0, 80, 80], fill=PAINTS[1][1], captions=tube_states("pink"),
+# the tubes' pictures in the strip, one frame per tube frame, in words that fit an item
+STRIP_STATES = {1: "capped", 2: "brush inside", 3: "squeezing", 4: "brush loaded", 5: "open"}
+define("ghdghdcopy2_182", 5, [0, 0, 80, 80], fill=PAINTS[1][1], captions=STRIP_STATES,
        children=[put("st1obj10", x=50, y=50, w=25, h=25, fill=ITEM, caption="brush", span=4, **shown)])
-define("level3_tube3Picture", 5, [0, 0, 80, 80], fill=PAINTS[3][1], captions=tube_states("purple"))
+define("level3_tube3Picture", 5, [0, 0, 80, 80], fill=PAINTS[3][1], captions=STRIP_STATES)
 
 
 # --- the tube panels ---------------------------------------------------------------------------
@@ -125,7 +132,7 @@ define("htgh_160", 2, [0, 0, 320, 140], fill=WOOD, captions={1: "lower drawer (s
 define("level3_drawers", 1, children=[put("draw1", "hghb_157"), put("draw2", "htgh_160", y=180)])
 define("level3_drawerView", 2, [0, 0, 110, 45], fill=WOOD, captions={1: "drawer (shut)", 2: "drawer (open)"})
 define("level3_drawersView", 1, children=[put("draw1", "level3_drawerView", **shown),
-                                          put("draw2", "level3_drawerView", y=50, **shown)])
+                                          put("draw2", "level3_drawerView", y=45, **shown)])
 
 SCREEN = {1: "screen (screwed shut)", 2: "screen (unscrewing)", 3: "screen (unscrewing)", 4: "screen (open)"}
 define("hhyt_144", 4, [0, 0, 360, 260], fill="#404850", captions=SCREEN, children=[
@@ -151,14 +158,16 @@ def board(cls, big):
         kids += [use_target(f"a{k}", 30 + (k - 1) * 150, 40, 120, 90, f"{ITEMS[TOKENS[k]].split()[0]} slot", span=1)
                  for k in range(1, 4)]
     slot_of = {item: a for a, item in TOKENS.items()}  # each mark under the slot of its token
+    words = (lambda caption: dict(caption=caption)) if big else (lambda caption: BLANK)  # the copy is too small
     kids += [put(f"b{k}", x=(45 + (slot_of[MARKS[k]] - 1) * 150) * s, y=170 * s, w=90 * s, h=40 * s, fill=ITEM,
-                 alpha=FAINT, caption=ITEMS[MARKS[k]].split()[0] + " mark", span=1, **shown) for k in range(1, 4)]
+                 alpha=FAINT, **words(ITEMS[MARKS[k]].split()[0] + " mark"), span=1, **shown) for k in range(1, 4)]
     kids += [put(f"v{k}", x=(30 + (k - 1) * 150) * s, y=40 * s, w=120 * s, h=150 * s, fill="#f8f4e8", alpha=FAINT,
-                 caption=PATCHES[k], span=2, **({} if big else shown)) for k in range(1, 4)]
-    kids.append(put("x1", "Symbol80_231", x=(170 if big else 15), y=(20 if big else 5), span=3, **shown))
-    if big:
+                 **words(PATCHES[k]), span=2, **({} if big else shown)) for k in range(1, 4)]
+    if big:  # the overview shows its own box beside its copy of the board, which holds none
+        kids.append(put("x1", "Symbol80_231", x=170, y=20, span=3, **shown))
         kids.append(put("khit", x=20, y=20, w=120, h=80, fill=HOT, caption="box behind the board", span=3))
-    define(cls, 3, [0, 0, 480 * s, 240 * s], fill="#b0a070", captions=BOARD, children=kids)
+    define(cls, 3, [0, 0, 480 * s, 240 * s], fill="#b0a070",
+           captions=BOARD if big else {1: "colour board", 2: "colour board", 3: "colour board (open)"}, children=kids)
 
 
 board("fjhcopy_230", True)
@@ -173,18 +182,22 @@ def slot_at(k):
     return ((k - 1) * 100, 0) if k <= 5 else (((k - 6) % 5) * 100, -200 - ((k - 6) // 5) * 100)  # 6+ above the stage
 
 
-BRUSH = {1: "brush", 2: "brush with pink paint", 3: "brush with green paint", 4: "brush with purple paint"}
-define("level3_brush", 4, [0, 0, 80, 80], fill="#c8a060", captions=BRUSH, children=[
-    put(n, x=5 + i * 25, y=58, w=20, h=18, fill=PAINTS[i + 1][1], alpha=0, caption=f"{PAINTS[i + 1][0]} smear",
-        **shown) for i, n in enumerate(["s", "y1", "r"])])
-define("level3_tube2Item", 5, [0, 0, 80, 80], fill=PAINTS[2][1], captions=tube_states("green"))
-define("level3_tube1Item", 1, [0, 0, 80, 80], caption=ITEMS[1],
+# the brush shows its paint as its colour; its smears are small patches of the paints
+BRUSH = {1: "brush", 2: "pink brush", 3: "green brush", 4: "purple brush"}
+define("level3_brush", 4, [0, 0, 80, 80], fill="#c8a060", captions=BRUSH,
+       fills={f: PAINTS[f - 1][1] for f in range(2, 5)}, children=[
+    put(n, x=5 + i * 25, y=58, w=20, h=18, fill=PAINTS[i + 1][1], alpha=0, **BLANK, **shown)
+    for i, n in enumerate(["s", "y1", "r"])])
+define("level3_tube2Item", 5, [0, 0, 80, 80], fill=PAINTS[2][1],
+       captions={1: "green tube", 2: "green (brush in)", 3: "green (squeezing)", 4: "green (loaded)",
+                 5: "green tube (open)"})
+define("level3_tube1Item", 1, [0, 0, 80, 80], caption="pink tube",
        children=[put("paste_mc", "ghdghdcopy2_182", **shown)])
-define("level3_tube3Item", 1, [0, 0, 80, 80], caption=ITEMS[3],
+define("level3_tube3Item", 1, [0, 0, 80, 80], caption="purple tube",
        children=[put("paste3", "level3_tube3Picture", **shown)])
 ITEM_CLASS = {1: "level3_tube1Item", 2: "level3_tube2Item", 3: "level3_tube3Item", 10: "level3_brush"}
 define("level3_strip", 1, children=[backdrop(500, 100, x=-10, y=-10, fill="#262626")] +
-       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False) for k, (x, y) in
+       [put(f"pos{k}", x=x, y=y, w=80, h=80, fill="#595959", inp=False, **BLANK) for k, (x, y) in
         ((k, slot_at(k)) for k in range(1, 31))] +
        [put(f"obj{k}", ITEM_CLASS.get(k, ""), x=0.45, y=-428.6, **({} if k in ITEM_CLASS else dict(
            w=80, h=80, fill=ITEM, caption=ITEMS[k]))) for k in range(1, 11)])
@@ -203,24 +216,30 @@ SPOTS = {1: (20, 155, "basin"), 2: (280, 155, "table"), 3: (540, 155, "picture")
          9: (540, 425, "sketch on the wall")}
 
 
-def in_spot(n, dx=60, dy=22):
+def in_spot(n, w, h, dx=None, dy=None):
+    """Where a picture `w` by `h` stands on hotspot n's cell: centred, hiding the cell's words, unless placed."""
     x, y, _ = SPOTS[n]
-    return dict(x=x + dx, y=y + dy)
+    return dict(x=x + ((CELL_W - w) / 2 if dx is None else dx), y=y + ((CELL_H - h) / 2 if dy is None else dy))
 
 
+CELL_W, CELL_H = 240, 125
+# The hotspots lie under the pictures, which let presses through to them: a cell
+# shows the picture's words (the thing and its state), an empty cell its own. The
+# table's items lie above and below its words, which show as each is taken.
 scene(1, "the painter's room",
-      put("water", "level3_basinCopy", **in_spot(1), **shown),
-      *[picture(k, **in_spot(2, 10 + (k - 1) * 55, 40), w=45) for k in range(1, 5)],
-      put("frame", "level3_pictureCopy", **in_spot(3), **shown),
-      put("framcopy", "level3_pictureCopyHolder", **in_spot(9), **shown),
-      put("shape", "level3_shapeView", **in_spot(4), **shown),
-      put("draw_mc", "level3_drawersView", **in_spot(5), **shown),
-      put("screen", "level3_screenView", **in_spot(6), **shown),
-      put("color", "fjhcopy2_146", **in_spot(7, 40, 20), **shown),
-      put("x1", "Symbol80_231", **in_spot(7, 120, 40), **shown),
-      put("doorr", "hghsdg_137", **in_spot(8, 60, 8), **shown),
-      *[put(f"hit{n}", x=x, y=y, w=240, h=125, fill=HOT, alpha=0.35, caption=c) for n, (x, y, c) in
-        sorted(SPOTS.items())])
+      *[put(f"hit{n}", x=x, y=y, w=CELL_W, h=CELL_H, fill=HOT, alpha=0.35, caption=c) for n, (x, y, c) in
+        sorted(SPOTS.items())],
+      put("water", "level3_basinCopy", **in_spot(1, 120, 90), **shown),
+      *[picture(k, **in_spot(2, 105, 45, 10 + ((k - 1) % 2) * 115, 5 + ((k - 1) // 2) * 70), w=105, h=45)
+        for k in range(1, 5)],
+      put("frame", "level3_pictureCopy", **in_spot(3, 120, 90), **shown),
+      put("shape", "level3_shapeView", **in_spot(4, 110, 80), **shown),
+      put("draw_mc", "level3_drawersView", **in_spot(5, 110, 90), **shown),
+      put("screen", "level3_screenView", **in_spot(6, 110, 80), **shown),
+      put("color", "fjhcopy2_146", **in_spot(7, 144, 72, 6), **shown),
+      put("x1", "Symbol80_231", **in_spot(7, 100, 70, 136), **shown),
+      put("doorr", "hghsdg_137", **in_spot(8, 110, 110), **shown),
+      put("framcopy", "level3_pictureCopyHolder", x=860, y=200, **shown))
 scene(2, "the basin", put("water", "jyj_97", x=150, y=170),
       put("sec", "level3_pictureCopyHolder", x=750, y=250, **shown))
 scene(3, "the table", *[pickup(k, 200 + (k - 1) * 180, 300, w=130, h=80) for k in range(1, 5)])
@@ -241,12 +260,12 @@ scene(12, "a sketch of the colour board: left patch purple, middle patch green, 
 # blocker, the strip along the top, its pager with the covers, then the tube panels above the stage
 room += [
     back_button("backbtn", 20, 590, 140, 45, GREY, span=[1, 12]),
-    cover("stop_panel", 1100, 650, alpha=0.3),
+    blank(cover("stop_panel", 1100, 650, alpha=0.3)),
     put("inventorybox1", "level3_strip", x=250, y=20),
     put("next_inv", x=770, y=62, w=90, h=38, alpha=0.58, fill=GREY, caption="next"),
     put("prev_inv", x=770, y=20, w=90, h=38, alpha=0.58, fill=GREY, caption="previous"),
-    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020"),
-    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020"),
+    put("nexthit", x=770, y=62, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
+    put("prevhit", x=770, y=20, w=90, h=38, alpha=0.5, fill="#202020", **BLANK),
     put("panel1", "level3_panel1", x=507.85, y=-445.5),
     put("panel2", "level3_panel2", x=507.85, y=-445.5),
     put("panel3", "level3_panel3", x=507.85, y=-445.5),

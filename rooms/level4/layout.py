@@ -38,21 +38,21 @@ lock("level4_colourlock", "colour lock", "a", 3, "level4_colour", 290)
 # --- the cabinet: door, bucket under the tap, the tap ---------------------------------------
 define("level4_cabinetdoor", 2, [0, 0, 260, 300], fill=WOOD,
        captions={1: "cabinet door (shut)", 2: "cabinet door (open)"})
-define("level4_cabinetdoorview", 2, [0, 0, 120, 140], fill=WOOD,
-       captions={1: "cabinet, seen from the side (shut)", 2: "cabinet, seen from the side (open)"})
+define("level4_cabinetdoorview", 2, [0, 0, 150, 140], fill=WOOD,
+       captions={1: "cabinet side (shut)", 2: "cabinet side (open)"})
 define("vbxvxmnvcvcopy8_627", 4, [0, 0, 260, 220], fill=METAL,
        captions={1: "empty spot under the tap", 2: "bucket under the tap", 3: "bucket filling...",
                  4: "bucket full of water"},
        children=[put("buck", span=[2, 4], x=70, y=90, w=120, h=110, fill="#b7b7b7", caption="bucket", inp=False),
-                 put("taab", span=[3, 4], x=110, y=10, w=40, h=80, fill=WATER, caption="running water", inp=False),
-                 put("thing4", span=4, x=80, y=120, w=100, h=60, fill=ITEM, caption="bucket of water")])
+                 put("taab", span=[3, 4], x=95, y=10, w=70, h=80, fill=WATER, caption="running water", inp=False),
+                 put("thing4", span=4, x=80, y=120, w=100, h=60, fill=ITEM, caption="full bucket")])
 define("vxcvxvncxcopy2_636", 2, [0, 0, 160, 100], fill=METAL, captions={1: "tap (shut)", 2: "tap (turned)"})
 define("level4_tap", 1, [0, 0, 220, 160], fill="#595959", caption="tap handle",
        children=[put("tab_mc", "vxcvxvncxcopy2_636", x=30, y=30)])
 define("level4_box", 5, [0, 0, 200, 150], fill=WOOD,
        captions={1: "cabinet (shut)", 2: "cabinet (open)", 3: "cabinet: a bucket under the tap", 4: "cabinet",
-                 5: "cabinet: a full bucket"},
-       children=[put("thing4", span=5, x=70, y=80, w=60, h=50, fill=ITEM, caption="bucket of water", inp=False)])
+                 5: "cabinet: the tap turned"},
+       children=[put("thing4", span=5, x=70, y=80, w=60, h=50, fill=ITEM, caption="full bucket", inp=False)])
 
 # --- the tub at `buckhit` -------------------------------------------------------------------
 define("level4_swirl", 4, [0, 0, 120, 40], fill="#c27ba0",
@@ -68,7 +68,7 @@ define("level4_tubview", 10, [0, 0, 200, 140], fill=WATER, captions=TUB)
 # --- the ground ---------------------------------------------------------------------------------
 define("cxdvf_550", 10, [0, 0, 200, 130], fill=EARTH,
        captions={1: "ground", **{f: "digging" + "." * (f - 1) for f in range(2, 9)}, 9: "a hole in the ground",
-                 10: "a hole in the ground, a tile at its bottom"},
+                 10: "a hole with a tile in it"},
        children=[put("thing19", x=20, y=80, w=160, h=40, fill="#8d6e4a", caption="loose earth", inp=False)])
 define("gvyuopgo_548", 2, [0, 0, 200, 200], fill=EARTH, captions={1: "ground", 2: "dug ground"},
        children=[put("thing6", "cxdvf_550", span=2, x=0, y=0, inp=False),
@@ -88,17 +88,18 @@ define("level4_wall", 2, [0, 0, 200, 150], fill=STONE,
        captions={1: "brick wall", 2: "broken wall: behind it, written 2 5 5"})
 define("level4_wallclose", 2, [0, 0, 420, 300], fill=STONE,
        captions={1: "brick wall, one brick loose", 2: "broken wall: behind it, written 2 5 5"})
-define("level4_numberview", 1, [0, 0, 230, 80], fill=LOCK, caption="number dials",
-       children=dials("n", 3, "level4_dial10", 10, 5, 75))
+# the dials stand below the view's caption, which is drawn in its corner
+define("level4_numberview", 1, [0, 0, 230, 120], fill=LOCK, caption="number dials",
+       children=dials("n", 3, "level4_dial10", 10, 45, 75))
 define("level4_doorview", 1, [0, 0, 200, 150], fill=WOOD, caption="exit door",
        children=[put("numm_mc", "level4_numberview", x=10, y=40, scale=0.5),
-                 *dials("a", 3, "level4_colour", 10, 95, 45, w=40, h=40)])
-define("vxcmvnxmvcv_526", 2, [0, 0, 320, 380], fill=WOOD, captions={1: "exit door (locked)", 2: "exit door OPEN"},
+                 *dials("a", 3, "level4_colour", 10, 105, 45, w=40, h=40)])
+define("vxcmvnxmvcv_526", 2, [0, 0, 320, 380], fill=WOOD, captions={1: "exit door (locked)", 2: "exit door (open)"},
        children=[put("numm_mc", "level4_numberview", span=1, x=40, y=40),
-                 *dials("a", 3, "level4_colour", 60, 160, 80, span=1)])
+                 *dials("a", 3, "level4_colour", 60, 180, 80, span=1)])
 
 # --- the strip ------------------------------------------------------------------------------------
-ITEMS = {1: "hammer", 2: "powder", 3: "empty bucket", 4: "bucket of water", 5: "dye", 6: "spade"}
+ITEMS = {1: "hammer", 2: "powder", 3: "empty bucket", 4: "full bucket", 5: "dye", 6: "spade"}
 for k, name in ITEMS.items():
     define(f"level4_obj{k}", 1, [0, 0, 80, 80], fill=ITEM, caption=name)
 top_strip("level4_strip", 5, 6, "level4_obj", -700)
@@ -151,6 +152,7 @@ scene(5, "a corner",
       put("thing3", x=300, y=260, w=140, h=110, fill=ITEM, caption="empty bucket"),
       put("thing5", x=600, y=280, w=110, h=90, fill=ITEM, caption="dye"))
 scene(6, "a shelf", put("powder1_mc", "vxvnxmcvccopy3_611", x=400, y=220))
+# the open drawer beside the lock's tap area, not in it: the solved lock hides the area
 scene(7, "the drawer unit",
       put("draw_mc", x=160, y=200, w=260, h=200, fill="#6d4c2f", caption="drawer with a lock"),
       put("draw1_mc", "bxmcvxmnvcvxccopy_494", x=470, y=200),

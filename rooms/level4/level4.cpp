@@ -44,18 +44,21 @@ const std::vector<int> kColourFaces = {3, 1, 2};
 
 }  // namespace
 
-level4::level4()
-    : Clip("level4"),
-      strip_(*this, rooms::gamepg::stripRow(5, 6, rooms::gamepg::takenFlags(temp))),
-      use_(*this, strip_, rooms::gamepg::useRow()),
-      drawer_(*this, drawerRow()),
-      number_(*this, numberRow()),
-      colour_(*this, colourRow()),
-      nav_(*this, rooms::gamepg::sceneRow(*this, strip_, 4, gameStart, scenes(), kHotspots, [this] {
-        strip_.recordHomes();  // kept: recorded, never read: room 4 has no pager
-        use_.prepare();
-      })) {
+level4::level4() : rooms::Room("level4"), drawer_(*this, drawerRow()), number_(*this, numberRow()),
+                   colour_(*this, colourRow()) {
+  build(stripRow(), useRow(), sceneRow());  // last: every field the rows point at exists
   publish();
+}
+
+rooms::StripRow level4::stripRow() { return rooms::gamepg::stripRow(5, 6, rooms::gamepg::takenFlags(temp)); }
+
+rooms::UseRow level4::useRow() { return rooms::gamepg::useRow(); }
+
+rooms::SceneRow level4::sceneRow() {
+  return rooms::gamepg::sceneRow(*this, 4, gameStart, scenes(), kHotspots, [this] {
+    strip().recordHomes();  // kept: recorded, never read: room 4 has no pager
+    itemUse().prepare();
+  });
 }
 
 // The names the shell, the walkthroughs and the tests read the room by.
@@ -93,7 +96,7 @@ void level4::publish() {
                          {"fn", [this] { drawer_.arm(); }},
                          {"fn4", [this] { colour_.arm(); }}});
   temp.publish(*this, "temp");
-  rooms::gamepg::publishMechanic(*this, nav_, strip_, use_);
+  rooms::gamepg::publishMechanic(*this);
 }
 
 void level4::hide(const std::string& name) { rooms::gamepg::hide(*this, name); }
@@ -134,7 +137,7 @@ std::vector<Scene> level4::scenes() {
        {Wire{.path = "door_mc1", .key = "doorfn", .fn = handler(*this, &level4::doorfn)},
         Wire{.path = "waterhit", .key = "waterfn", .fn = handler(*this, &level4::waterfn)},
         FrameIf{"door_mc1", 2, flag(open1)}, FrameIf{"door_mc2", 2, flag(open1)}, Do{[this] {
-          if (open19) nav_.showScene("waterpg");  // kept: once seen, the cabinet's inside comes at once
+          if (open19) nav().showScene("waterpg");  // kept: once seen, the cabinet's inside comes at once
         }}}},
       {"colorpg", SceneKind::CloseUp, "gamepg", {set(a15)}},
       {"groundpg", SceneKind::CloseUp, "gamepg", {set(a9)}},
@@ -193,11 +196,11 @@ void level4::doorfn() {
 }
 
 void level4::waterfn() {
-  if (a17) nav_.showScene("waterpg");
+  if (a17) nav().showScene("waterpg");
 }
 
 void level4::tabfn() {
-  if (!a19 && !a11) nav_.showScene("water1pg");
+  if (!a19 && !a11) nav().showScene("water1pg");
 }
 
 void level4::tab1fn() {
@@ -206,8 +209,8 @@ void level4::tab1fn() {
 }
 
 void level4::tapReturn() {
-  nav_.popBackLabel();
-  nav_.showScene("waterpg");
+  nav().popBackLabel();
+  nav().showScene("waterpg");
 }
 
 // Each entry of "waterpg" with the tap turned restarts the fill until the bucket is full.
@@ -234,41 +237,41 @@ void level4::ss() {
 // --- use handlers -------------------------------------------------------------------------------
 
 void level4::bucfn1() {
-  if (!takes(use_, 4, a4)) return;
+  if (!takes(itemUse(), 4, a4)) return;
   open11 = a23 = true;
-  strip_.release(4);
+  strip().release(4);
   if (auto tub = child("thing4")) tub->visible = true;
 }
 
 void level4::bucfn2() {
-  if (!takes(use_, 5, a5, a24)) return;
-  strip_.release(5);
+  if (!takes(itemUse(), 5, a5, a24)) return;
+  strip().release(5);
   rooms::gamepg::goTo(*this, "thing4", 7);
 }
 
 void level4::bucfn3() {
-  if (!takes(use_, 2, a2, a23)) return;
-  strip_.release(2);
+  if (!takes(itemUse(), 2, a2, a23)) return;
+  strip().release(2);
   if (auto tub = clip("thing4")) tub->gotoAndPlay(2);
 }
 
 void level4::bucfn4() {
-  if (!takes(use_, 6, a6, a18)) return;
-  strip_.release(6);
+  if (!takes(itemUse(), 6, a6, a18)) return;
+  strip().release(6);
   hide("hit3");
   rooms::gamepg::goTo(*this, "grnd_mc", 2);
 }
 
 void level4::bucfn() {
-  if (!takes(use_, 3, a3, !a19)) return;
-  strip_.release(3, false);  // kept: no compaction, the slot stays empty
+  if (!takes(itemUse(), 3, a3, !a19)) return;
+  strip().release(3, false);  // kept: no compaction, the slot stays empty
   rooms::gamepg::goTo(*this, "water_mc", 2);
 }
 
 void level4::wallfn() {
-  if (!takes(use_, 1, a1)) return;
-  strip_.release(1, false);  // kept: no compaction, the slot stays empty
-  nav_.showScene("puz2pg");
+  if (!takes(itemUse(), 1, a1)) return;
+  strip().release(1, false);  // kept: no compaction, the slot stays empty
+  nav().showScene("puz2pg");
 }
 
 // --- the exit door -----------------------------------------------------------------------------------
@@ -277,12 +280,12 @@ void level4::wallfn() {
 void level4::doorLockSolved() {
   if (!(open3 && a14)) return;
   hide("bck_btn");
-  nav_.showScene("door1pg");
+  nav().showScene("door1pg");
 }
 
 void level4::endTrigger() {
   rooms::gamepg::goTo(*this, "doorf_mc", 2);  // the open door hides the locks' tap areas
-  nav_.runEnd();  // strip, pager, back and options hidden; incFunc, scoreFunc4; 400 ms to "levelpage"
+  nav().runEnd();  // strip, pager, back and options hidden; incFunc, scoreFunc4; 400 ms to "levelpage"
 }
 
 void registerClasses(rt::Registry& registry) {

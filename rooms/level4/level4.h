@@ -31,6 +31,11 @@
 //  - four hotspots move the room on the press, so their click never arrives; the
 //    tap handle shows the hand cursor before it takes presses;
 //  - the pager buttons are drawn but never armed.
+//
+// Mends (in the layout): the open drawer and the powder's copy stand beside the
+// drawer lock's tap area, not inside it, since the solved lock hides that area
+// and a hammer inside it could never be taken; the open wall shows the number
+// code again, since "puz2pg" is seen only once.
 #pragma once
 
 #include <memory>
@@ -42,17 +47,16 @@
 #include "rooms/common/flags.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
+#include "rooms/common/room.h"
 #include "rooms/common/scene_nav.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
 
 namespace room4 {
 
-class level4 : public rt::Clip {
+class level4 : public rooms::Room {
  public:
   level4();
-  level4(const level4&) = delete;  // rows hold pointers to our fields
-  level4& operator=(const level4&) = delete;
   // A fitting's timed steps act on the room only while the fitting is placed.
   static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
 
@@ -82,15 +86,15 @@ class level4 : public rt::Clip {
   void ss1();
   void ss();
 
-  // --- the families, for the kit's clips and for tests ------------------------------
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
+  // --- the locks, for tests ----------------------------------------------------------
   rooms::DialLock& drawerLock() { return drawer_; }  // `fn`, `fn2`, `fn3`
   rooms::DialLock& numberLock() { return number_; }  // `func2`
   rooms::DialLock& colourLock() { return colour_; }  // `fn4`, `fn5`, `fn6`
 
  private:
+  rooms::StripRow stripRow();
+  rooms::UseRow useRow();
+  rooms::SceneRow sceneRow();
   std::vector<rooms::Scene> scenes();
   void fillStart();
   void doorLockSolved();
@@ -115,11 +119,8 @@ class level4 : public rt::Clip {
 
   void publish();
 
-  // Fields above, families last: the use works on the strip, the scenes' scripts use all.
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
+  // Fields above, locks last: their rows point at the flags.
   rooms::DialLock drawer_, number_, colour_;
-  rooms::SceneNav nav_;
 };
 
 void registerClasses(rt::Registry& registry);

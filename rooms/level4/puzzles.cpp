@@ -21,7 +21,7 @@ rooms::DialRow level4::drawerRow() {
                                  .gate = rooms::flag(a9),
                                  .onSolve = rooms::OnSolve::KeepArmed,
                                  .atSolve = [this] { mn1 = open2 = true; },
-                                 .followUp = [this] { nav_.showScene("puzzle1pg"); }},
+                                 .followUp = [this] { nav().showScene("puzzle1pg"); }},
                                 "fn2");
 }
 

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
 from layout import INVISIBLE, back_button, backdrop, cover, define, dial, dials, put, write  # noqa: E402
-from gamepg import COL, ROW_A as A, ROW_B as B, Room, cell_hot, hot, note, picture, top_strip  # noqa: E402
+from gamepg import COL, ROW_A as A, ROW_B as B, Room, cell_hot, hot, note, picture, quiet, top_strip  # noqa: E402
 
 # --- colours -----------------------------------------------------------------
 ROOM, USE, ITEM = "#3f4a52", "#93c47d", "#f2c94c"
@@ -32,15 +32,16 @@ define("level5_bottleview", 1, [0, 0, 190, 60], fill=LOCK, caption="four bottles
        children=dials("b", 4, "level5_dial4", 5, 20, 46, w=40, h=40))
 
 # --- the bath and its copy: its colours on every frame -----------------------------------------
-define("level5_colours", 1, [0, 0, 160, 40], fill="#ffffff", caption="painted on the rim",
-       children=[put(x=10 + 75 * i, y=5, w=65, h=30, fill=dict(COLOURS)[n], caption=n, inp=False)
+# the colours stand below the rim's caption, which is drawn in its corner, also on the small copy
+define("level5_colours", 1, [0, 0, 150, 70], fill="#ffffff", caption="painted on the rim",
+       children=[put(x=8 + 72 * i, y=32, w=62, h=32, fill=dict(COLOURS)[n], caption=n, inp=False)
                  for i, n in enumerate(["yellow", "purple"])])
 BATH = {1: "bath (empty)", 2: "bath: the salts fizz.", 3: "bath: the salts fizz..", 4: "bath: foam",
         5: "bath: the plug opens.", 6: "bath: draining..", 7: "bath: draining...", 8: "bath (drained)"}
 
 
 def bath(cls, scale, pickup):
-    kids = [put("color_mc", "level5_colours", x=130 * scale, y=10 * scale, scale=scale, inp=False),
+    kids = [put("color_mc", "level5_colours", x=145 * scale, y=40 * scale, scale=scale, inp=False),
             put("hole", span=[5, 8], x=110 * scale, y=120 * scale, w=60 * scale, h=40 * scale, fill="#222222",
                 caption="plughole", inp=False),
             put("thing2", span=8, x=30 * scale, y=110 * scale, w=70 * scale, h=50 * scale, fill=ITEM,
@@ -66,7 +67,7 @@ define("level5_drawerbox", children=[put("draw1", "vxcvmxcvcopy_425")])
 define("level5_drawerview", 2, [0, 0, 200, 140], fill=WOOD, captions=DRAWER,
        children=[put("thing7", span=2, x=70, y=50, w=60, h=40, fill=ITEM, caption="rope")])
 define("level5_drawerviewbox", children=[put("draw1", "level5_drawerview")])
-WINDOW = {1: "window (shut)", 2: "window (open, its crank missing)", 3: "window (open)", 4: "window, wound open",
+WINDOW = {1: "window (shut)", 2: "window (ajar)", 3: "window (open)", 4: "window, wound open",
           5: "window, a rope hangs out"}
 define("bnmbmn_301", 5, [0, 0, 360, 320], fill=GLASS, captions=WINDOW, children=[
     put("thing6", span=[1, 4], x=20, y=20, w=90, h=40, fill="#999999", caption="stuck latch", inp=False),
@@ -106,8 +107,8 @@ top_strip("level5_strip", 10, 10, "level5_obj", -1400,
           slot_at=lambda k: (100 * k, 0) if k <= 5 else (100 * (k - 5), -706))
 
 # --- the overview's pictures --------------------------------------------------------------------------
-define("level5_mirror", 2, [0, 0, 70, 140], fill=GLASS, captions={1: "mirror", 2: "mirror, a screw missing"})
-define("level5_dresser", 1, [0, 0, 120, 140], fill=WOOD, caption="dresser",
+define("level5_mirror", 2, [0, 0, 90, 140], fill=GLASS, captions={1: "mirror", 2: "mirror (loose)"})
+define("level5_dresser", 1, [0, 0, 100, 140], fill=WOOD, caption="dresser",
        children=[put("thing4", x=20, y=80, w=60, h=40, fill=ITEM, caption="screwdriver")])
 
 # --- the room: the overview, then the close-ups by frame --------------------------------------------------
@@ -123,7 +124,7 @@ scene(1, "the bathroom",
       picture(put("thing3", x=COL[2] + 50, y=A + 20, w=100, h=100, fill=ITEM, caption="wooden box")),
       cell_hot("hit3", 2, "A", "bucket"),
       picture(put("drs_mc", "level5_dresser", x=COL[3], y=A)),
-      picture(put("mirror", "level5_mirror", x=COL[3] + 130, y=A)),
+      picture(put("mirror", "level5_mirror", x=COL[3] + 110, y=A)),
       cell_hot("hit4", 3, "A", "dresser"),
       note("a poster", x=COL[4], y=A, w=200, h=140),
       cell_hot("hit5", 4, "A", "poster"),
@@ -151,7 +152,7 @@ scene(13, "the drawer", put("draw_mc", "level5_drawerbox", x=410, y=250))
 # its pager and the pager's covers, the item panels parked above the stage
 room.shared(
     back_button("bck_btn", 20, 585, 140, 50, GREY, span=[2, 19]),
-    cover("wholepanel", 1100, 650),
+    quiet(cover("wholepanel", 1100, 650)),
     put("inventory", "level5_strip", x=100, y=40),
     put("prevInv", x=100, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="previous"),
     put("nextInv", x=700, y=40, w=80, h=80, alpha=0.58, fill=GREY, caption="next"),

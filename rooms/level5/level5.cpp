@@ -38,21 +38,18 @@ const std::vector<std::string> kHotspots = {"",      "flowerpg", "waterpg",  "bu
 
 }  // namespace
 
-level5::level5()
-    : Clip("level5"),
-      strip_(*this, stripRow()),
-      use_(*this, strip_, useRow()),
-      colour_(*this, colourRow()),
-      bottle_(*this, bottleRow()),
-      nav_(*this, [this] {
-        auto a = rooms::gamepg::sceneRow(*this, strip_, 5, gameStart, scenes(), kHotspots, [this] {
-          strip_.recordHomes();
-          use_.prepare();  // also hides the panel backdrop `wholepanel`
-        });
-        a.wirePager = [this] { strip_.wirePager(); };
-        return a;
-      }()) {
+level5::level5() : rooms::Room("level5"), colour_(*this, colourRow()), bottle_(*this, bottleRow()) {
+  build(stripRow(), useRow(), sceneRow());  // last: every field the rows point at exists
   publish();
+}
+
+rooms::SceneRow level5::sceneRow() {
+  auto a = rooms::gamepg::sceneRow(*this, 5, gameStart, scenes(), kHotspots, [this] {
+    strip().recordHomes();
+    itemUse().prepare();  // also hides the panel backdrop `wholepanel`
+  });
+  a.wirePager = [this] { strip().wirePager(); };
+  return a;
 }
 
 // The names the shell, the walkthroughs and the tests read the room by.
@@ -81,13 +78,13 @@ void level5::publish() {
                          {"panelvar1", panelvar1},
                          {"gameStart", gameStart}});
   temp.publish(*this, "temp");
-  rooms::gamepg::publishMechanic(*this, nav_, strip_, use_);
+  rooms::gamepg::publishMechanic(*this);
 }
 
 void level5::hide(const std::string& name) { rooms::gamepg::hide(*this, name); }
 
 void level5::itemFrame(int K, int f) {
-  if (auto it = std::dynamic_pointer_cast<rt::Clip>(strip_.item(K))) it->gotoAndStop(f);
+  if (auto it = std::dynamic_pointer_cast<rt::Clip>(strip().item(K))) it->gotoAndStop(f);
 }
 
 // --- the strip: two fixed pages ------------------------------------------------------------
@@ -98,10 +95,10 @@ rooms::StripRow level5::stripRow() {
   // compaction ends with slot 6 empty, so the covers always take the presses
   b.rules = rooms::PassRules::Own;
   b.onPassSearch = [this](int j) {
-    if (j && j < 10 && !strip_.slotTaken(6)) pager(false);
+    if (j && j < 10 && !strip().slotTaken(6)) pager(false);
   };
   b.onPassMove = [this](int) {
-    if (strip_.slotTaken(6)) pager(true);
+    if (strip().slotTaken(6)) pager(true);
   };
   b.pager = rooms::PagerRow{.lastPage = 1,
                             .checkout = rooms::Checkout::None,
@@ -113,8 +110,8 @@ rooms::StripRow level5::stripRow() {
 }
 
 void level5::pager(bool enabled) {
-  strip_.setNext(enabled, 0.58);
-  strip_.setPrev(enabled, 0.58);
+  strip().setNext(enabled, 0.58);
+  strip().setPrev(enabled, 0.58);
 }
 
 // --- selection and the two item panels ------------------------------------------------------
@@ -139,24 +136,24 @@ rooms::UseRow level5::useRow() {
 void level5::closePanel1() {
   if (q8 && !temp[5] && !f3) {
     itemFrame(3, 4);  // the box, opened
-    use_.showAgain(3);
+    itemUse().showAgain(3);
   }
-  if (temp[5] && !f3) use_.releaseOnce(3, f3);
-  if (!temp[5]) use_.showAgain(3);
+  if (temp[5] && !f3) itemUse().releaseOnce(3, f3);
+  if (!temp[5]) itemUse().showAgain(3);
 }
 
 // The tin's panel: in order, so the later rule wins.
 void level5::closePanel2() {
   if (q9 && !temp[6] && !f4) {
     itemFrame(5, 2);
-    use_.showAgain(5);
+    itemUse().showAgain(5);
   }
   if (q10 && !temp[6] && !f4) {
     itemFrame(5, 3);
-    use_.showAgain(5);
+    itemUse().showAgain(5);
   }
-  if (temp[6] && !f4) use_.releaseOnce(5, f4);
-  if (!temp[6]) use_.showAgain(5);
+  if (temp[6] && !f4) itemUse().releaseOnce(5, f4);
+  if (!temp[6]) itemUse().showAgain(5);
 }
 
 // --- scenes -------------------------------------------------------------------------------
@@ -205,8 +202,8 @@ std::vector<Scene> level5::scenes() {
 // --- use handlers ----------------------------------------------------------------------------
 
 void level5::waterfn1() {
-  if (!takes(use_, 1, a1)) return;
-  strip_.release(1);
+  if (!takes(itemUse(), 1, a1)) return;
+  strip().release(1);
   rooms::gamepg::goTo(*this, "bath", 2);
 }
 
@@ -216,13 +213,13 @@ void level5::basfn() {
 }
 
 void level5::windwfn() {
-  if (!takes(use_, 8, q6)) return;
-  strip_.release(8);
+  if (!takes(itemUse(), 8, q6)) return;
+  strip().release(8);
   rooms::gamepg::goTo(*this, "windowhit", 2);
 }
 
 void level5::endTrigger() {
-  nav_.runEnd();  // strip, pager, back and options hidden; incFunc, scoreFunc5; 400 ms to "levelpage"
+  nav().runEnd();  // strip, pager, back and options hidden; incFunc, scoreFunc5; 400 ms to "levelpage"
 }
 
 void registerClasses(rt::Registry& registry) {

@@ -27,6 +27,10 @@
 //  - the bath left during its first stage may keep showing frame 1 until its last
 //    stage starts; its overview copy sets the bath's flags too;
 //  - the end hides the pager buttons but not their covers.
+//
+// Mend (in the layout): the colour lock's colours are painted on the bath on all
+// its frames; shown only during its first stage, a bath left then (and back on
+// frame 1) would hide them for good.
 #pragma once
 
 #include <memory>
@@ -38,17 +42,16 @@
 #include "rooms/common/flags.h"
 #include "rooms/common/inventory_strip.h"
 #include "rooms/common/item_use.h"
+#include "rooms/common/room.h"
 #include "rooms/common/scene_nav.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
 
 namespace room5 {
 
-class level5 : public rt::Clip {
+class level5 : public rooms::Room {
  public:
   level5();
-  level5(const level5&) = delete;  // rows hold pointers to our fields
-  level5& operator=(const level5&) = delete;
   // A fitting's timed steps act on the room only while the fitting is placed.
   static constexpr rooms::Timer fittingSteps = rooms::Timer::WhileOnStage;
 
@@ -71,17 +74,15 @@ class level5 : public rt::Clip {
   void hide(const std::string& name);
   void endTrigger();  // the window's last frame
 
-  // --- the families, for the kit's clips and for tests --------------------------------
-  rooms::SceneNav& nav() { return nav_; }
-  rooms::InventoryStrip& strip() { return strip_; }
-  rooms::ItemUse& itemUse() { return use_; }
+  // --- the locks, for tests ----------------------------------------------------------
   rooms::DialLock& colourLock() { return colour_; }  // `fn5`, `fn6`
   rooms::DialLock& bottleLock() { return bottle_; }  // `fn2`, `fn3`
 
  private:
-  std::vector<rooms::Scene> scenes();
   rooms::StripRow stripRow();
   rooms::UseRow useRow();
+  rooms::SceneRow sceneRow();
+  std::vector<rooms::Scene> scenes();
   void pager(bool enabled);
   void closePanel1();
   void closePanel2();
@@ -98,11 +99,8 @@ class level5 : public rt::Clip {
   void itemFrame(int K, int frame);
   void publish();
 
-  // Fields above, families last: the use works on the strip, the scenes' scripts use all.
-  rooms::InventoryStrip strip_;
-  rooms::ItemUse use_;
+  // Fields above, locks last: their rows point at the flags.
   rooms::DialLock colour_, bottle_;
-  rooms::SceneNav nav_;
 };
 
 void registerClasses(rt::Registry& registry);

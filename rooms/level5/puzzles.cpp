@@ -21,7 +21,7 @@ rooms::DialRow level5::colourRow() {
                                  .onSolve = rooms::OnSolve::KeepArmed,
                                  .atSolve = [this] { q3 = d4 = true; },
                                  .followUpMs = 200,
-                                 .followUp = [this] { nav_.showScene("waterpg"); }},
+                                 .followUp = [this] { nav().showScene("waterpg"); }},
                                 "fn5");
 }
 
@@ -35,7 +35,7 @@ rooms::DialRow level5::bottleRow() {
                                  .onSolve = rooms::OnSolve::KeepArmed,
                                  .atSolve = [this] { open1 = true; },
                                  .followUpMs = 200,
-                                 .followUp = [this] { nav_.showScene("drawpg"); }},
+                                 .followUp = [this] { nav().showScene("drawpg"); }},
                                 "fn2");
 }
 

@@ -4,6 +4,8 @@
 // ending when the game exits.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <SDL.h>
 
 #include "app/desktop/app.h"
@@ -210,6 +212,44 @@ TEST_F(AppLoopTest, TheRealLoopEndsWhenTheGameExits) {
   app->run();  // returns on the game's exit
   EXPECT_TRUE(app->quitting());
   EXPECT_GE(r.scheduler.nowMs(), 150);
+}
+
+// With nothing to show in the coming frames the loop sleeps until the next
+// timer, and still runs every frame it slept through, in order; a playing clip
+// keeps it awake frame by frame.
+TEST_F(AppLoopTest, AStillPageSleepsUntilItsTimerAndKeepsItsFrames) {
+  auto& r = app->runtime();
+  for (bool playing : {false, true}) {
+    SCOPED_TRACE(playing ? "a clip plays" : "nothing plays");
+    if (playing) app->mainClip()->clip("dial")->play();
+    const auto wakeups = app->wakeups();
+    const auto frames = r.scheduler.framesRun();
+    const double start = r.scheduler.nowMs();
+    int ranAt = -1;
+    r.scheduler.setTimeout(400, [&] {
+      ranAt = static_cast<int>(r.scheduler.framesRun() - frames);
+      r.services.app->exit();
+    });
+    app->run();
+    EXPECT_GE(r.scheduler.nowMs() - start, 400);
+    EXPECT_GE(ranAt, 10) << "the frames before the timer ran before it";
+    EXPECT_LE(ranAt, 13);
+    if (playing)
+      EXPECT_GE(app->wakeups() - wakeups, 10);
+    else
+      EXPECT_LE(app->wakeups() - wakeups, 2);
+  }
+}
+
+// A download finishing on its worker thread posts its answer; the loop, asleep
+// until input with no timer pending, must hear of it.
+TEST_F(AppLoopTest, WorkPostedFromAnotherThreadWakesTheLoop) {
+  app->pumpEvents();
+  std::thread worker([&] { app->runtime().scheduler.post([] {}); });
+  worker.join();
+  bool woken = false;
+  for (SDL_Event e; SDL_PollEvent(&e);) woken = woken || e.type >= SDL_USEREVENT;
+  EXPECT_TRUE(woken);
 }
 
 TEST(AppStart, AFailedStartThrowsAndLeavesNothingBehind) {

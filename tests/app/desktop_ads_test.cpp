@@ -63,8 +63,8 @@ TEST_F(DesktopAdsTest, ShowWithNoneLoadedShowsNothing) {
 TEST_F(DesktopAdsTest, CoverSwallowsPressesUntilTappedThenGoes) {
   ads->showBanner(728, 90);  // asked for before the game's main clip is on the stage
   runtime.stage->addChild(game);
-  loadAndWait();  // display frames run meanwhile and lift the advert layer on top
-  ads->showInterstitial();
+  loadAndWait();
+  ads->showInterstitial();  // the cover goes on top of what the game put up
   ASSERT_TRUE(ads->covering());
   EXPECT_EQ(runtime.stage->getChildAt(runtime.stage->numChildren() - 1), ads->layer());
 
@@ -96,6 +96,17 @@ TEST_F(DesktopAdsTest, BannerSitsBottomCentreAndTakesNoInput) {
   game->addChild(under);
   tap(550, 620);
   EXPECT_EQ(underPresses, 1);
+}
+
+// The game puts pages up above the adverts; the app lifts the layer back
+// before each picture and input, with no listener on every display frame.
+TEST_F(DesktopAdsTest, TheLayerGoesBackOnTopWithoutAFrameListener) {
+  ads->showBanner(728, 90);
+  EXPECT_FALSE(runtime.stage->hasHandlers(rt::EventType::EnterFrame));
+  runtime.stage->addChild(game);
+  EXPECT_NE(runtime.stage->getChildAt(runtime.stage->numChildren() - 1), ads->layer());
+  ads->raiseLayer();
+  EXPECT_EQ(runtime.stage->getChildAt(runtime.stage->numChildren() - 1), ads->layer());
 }
 
 }  // namespace

@@ -20,21 +20,22 @@ inline constexpr const char* kFixtureLayout = R"({"classes": {
     {"name": "glowing", "x": 800, "y": 300, "bounds": [0, 0, 100, 100], "look": {"fill": "#808080"}},
     {"name": "score_txt", "x": 100, "y": 400, "bounds": [0, 0, 300, 40], "text": "12345"},
     {"name": "dial", "class": "Dial", "x": 500, "y": 450},
-    {"name": "hotspot", "x": 700, "y": 500, "alpha": 0, "hand": true, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}},
-    {"name": "unseen", "x": 900, "y": 500, "alpha": 0, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000"}}
+    {"name": "hotspot", "x": 700, "y": 500, "alpha": 0, "hand": true, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000", "caption": "drawer"}},
+    {"name": "unseen", "x": 900, "y": 500, "alpha": 0, "bounds": [0, 0, 150, 100], "look": {"fill": "#ff0000", "caption": "unseen"}}
   ]}
 }})";
 
+// The board of `layout` on a fresh stage (the layout above unless a test gives its own).
 struct Fixture {
   rt::Runtime runtime;
   rt::RuntimeScope scope{runtime};
   std::shared_ptr<rt::Clip> board;
 
-  Fixture() {
-    runtime.layout.loadText(kFixtureLayout, "fixture");
+  explicit Fixture(const char* layout = kFixtureLayout) {
+    runtime.layout.loadText(layout, "fixture");
     board = std::make_shared<rt::Clip>("Board");
     runtime.stage->addChild(board);
-    board->child("glowing")->glow = rt::Glow{0xFF00FF, 1, 8, 8, 2, 1};
+    if (auto glowing = board->child("glowing")) glowing->glow = rt::Glow{0xFF00FF, 1, 8, 8, 2, 1};
   }
 };
 

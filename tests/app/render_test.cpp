@@ -75,8 +75,8 @@ TEST_F(RenderTest, TextFieldsAndCaptionsShowTheirText) {
   const int withText = inkIn(img, 102, 402, 398, 438, paper);
   EXPECT_GT(withText, 40) << "the digits are drawn";
   EXPECT_GT(inkIn(img, 60, 80, 240, 120, {255, 0, 0, 255}), 40) << "the red box's caption";
-  EXPECT_GT(inkIn(img, 710, 510, 840, 590, desk::Renderer::kBackground), 40) << "an invisible hotspot's name";
-  EXPECT_EQ(inkIn(img, 910, 510, 1040, 590, desk::Renderer::kBackground), 0) << "an invisible box's name";
+  EXPECT_GT(inkIn(img, 710, 510, 840, 590, desk::Renderer::kBackground), 40) << "an invisible hotspot's caption";
+  EXPECT_EQ(inkIn(img, 910, 510, 1040, 590, desk::Renderer::kBackground), 0) << "an invisible box's caption";
 
   field->text = "";
   img = desk::renderOffscreen(*f.runtime.stage);
@@ -92,22 +92,23 @@ TEST_F(RenderTest, StageStretchesToFillTheOutputExactly) {
   EXPECT_TRUE(near(img.at(104, 79), desk::Renderer::kBackground));
 }
 
-TEST(CaptionTest, CaptionComesFromTheLookThenTheName) {
+// Only the look's words are drawn: an object whose look gives no caption for
+// its frame draws none, whatever its instance or class is called.
+TEST(CaptionTest, CaptionComesFromTheLookOnly) {
   apptest::Fixture f;
   auto dial = f.board->clip("dial");
   struct Case {
     int frame;
-    std::string name;
     std::string caption;
-  } cases[] = {{1, "dial", "dial (1)"}, {2, "dial", "seven"}, {3, "dial", "dial (3)"}, {3, "", "Dial (3)"}};
+  } cases[] = {{1, ""}, {2, "seven"}, {3, ""}};
   for (const auto& c : cases) {
     dial->gotoAndStop(c.frame);
-    dial->name = c.name;
     desk::Drawn d{*dial, {}, 1, dial->currentFrame(), dial->totalFrames(), false};
     EXPECT_EQ(desk::captionOf(d), c.caption) << "frame " << c.frame;
   }
   auto red = f.board->child("red");
   EXPECT_EQ(desk::captionOf({*red, {}, 1, 1, 1, false}), "red box");
+  EXPECT_EQ(desk::captionOf({*f.board->child("fade"), {}, 1, 1, 1, false}), "") << "no name stands in";
   EXPECT_EQ(desk::captionOf({*f.board->child("score_txt"), {}, 1, 1, 1, false}), "") << "a field shows its text";
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/clip.h"
 #include "runtime/stage.h"
 #include "tests/harness/room_test.h"
+#include "tests/level2/words_shown.h"
 
 namespace {
 
@@ -59,6 +60,14 @@ class Room2 : public harness::RoomTest<level2> {
     return {"dragto room.clock." + hand + " room.clock." + (hand == "big" ? "hit1" : "hit2")};
   }
   void mirrorsDone() { room().d9 = room().d10 = room().d13 = true; }
+  // Every scene of the room as it stands shows words, never a name.
+  void expectWordsInEveryScene(const std::string& pass) {
+    for (const auto& s : room().nav().row().scenes) {
+      room().nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait 300"}));
+      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{}) << pass << " " << s.label;
+    }
+  }
 };
 
 // --- the whole room ------------------------------------------------------------------------------
@@ -80,6 +89,19 @@ TEST_F(Room2, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("cabinet drawer out");
   hold({1, 2, 3, 7});
   expectPlayableControls("the strip", "room.inventorybox1");
+}
+
+TEST_F(Room2, EverythingDrawnShowsWordsNotAName) {
+  early_ = true;
+  ASSERT_TRUE(enterRoom());  // the blocker and the pager's covers stand shown
+  EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{});
+  ASSERT_TRUE(play({"wait 200"}));
+  expectWordsInEveryScene("at the start");
+  level2& r = room();
+  r.d1 = r.d2 = r.d3 = r.d4 = r.d15 = r.d11 = r.t1 = r.s8 = r.s9 = true;
+  r.d9 = r.d10 = r.d13 = r.s10 = r.s1 = r.s6 = r.s4 = r.d12 = true;
+  hold({1, 2, 3, 7});
+  expectWordsInEveryScene("solved, four items held");
 }
 
 // --- the mends -------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "rooms/level3/level3.h"
 #include "runtime/clip.h"
 #include "tests/harness/room_test.h"
+#include "tests/level2/words_shown.h"
 
 namespace {
 
@@ -58,6 +59,14 @@ class Room3 : public harness::RoomTest<level3> {
   Lines squeeze(int t) {
     return {"press " + tube(t) + "." + kTubes[t].squeeze, "wait 100", "press " + tube(t) + "." + kTubes[t].loaded};
   }
+  // Every scene of the room as it stands shows words, never a name.
+  void expectWordsInEveryScene(const std::string& pass) {
+    for (const auto& s : room().nav().row().scenes) {
+      room().nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait 300"}));
+      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{}) << pass << " " << s.label;
+    }
+  }
   // Straight into a scene, as its hotspot or link would show it.
   void show(const std::string& label) {
     room().nav().showScene(label);
@@ -90,6 +99,25 @@ TEST_F(Room3, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
       std::static_pointer_cast<rt::Clip>(room().find(kTubes[t].inPanel))->gotoAndStop(f);
       expectPlayableControls("tube " + std::to_string(t) + " on frame " + std::to_string(f),
                              "room.panel" + std::to_string(t));
+    }
+    ASSERT_TRUE(play(closeTube(t)));
+  }
+}
+
+TEST_F(Room3, EverythingDrawnShowsWordsNotAName) {
+  expectWordsInEveryScene("at the start");
+  level3& r = room();
+  r.d1 = r.d2 = r.d5 = r.d3 = r.s1 = r.s11 = r.s9 = r.s6 = r.s7 = r.s8 = r.h11 = true;
+  expectWordsInEveryScene("the board's patches");
+  r.s2 = r.t2 = r.t3 = r.t4 = r.d6 = r.d7 = r.kn1 = r.h8 = true;
+  expectWordsInEveryScene("the picture finished, the board open");
+  hold({1, 2, 3, 4, 9, 10});
+  for (int t = 1; t <= 3; ++t) {
+    ASSERT_TRUE(play({"press " + item(t), "wait 500"}));
+    for (int f : {1, 5, 2, 3, 4}) {
+      std::static_pointer_cast<rt::Clip>(room().find(kTubes[t].inPanel))->gotoAndStop(f);
+      EXPECT_EQ(words::namesShown(*h_->runtime().stage, room()), std::vector<std::string>{})
+          << "tube " << t << " on frame " << f;
     }
     ASSERT_TRUE(play(closeTube(t)));
   }
@@ -373,6 +401,26 @@ TEST_F(Room3, TheBoxOpens500msAfterTheScrewdriverAlsoWhenLeft) {
   ASSERT_TRUE(play({"wait 1", "press room.hit7", "press room.color.khit", "expect room.x1 frame 7",
                     "expect room.x1.stobj8 visible"}));
   EXPECT_TRUE(room().h8);
+}
+
+// Every picture of the box the board and the overview show agrees with the box.
+TEST_F(Room3, EveryPictureOfTheBoxShowsItOpenOnceItIs) {
+  room().s6 = room().s7 = room().s8 = room().kn1 = room().h8 = true;
+  for (const char* label : {"z8", "bg1"}) {
+    room().nav().showScene(label);
+    ASSERT_TRUE(play({"wait 0"}));
+    std::vector<int> frames;
+    std::function<void(const rt::Clip&)> boxes = [&](const rt::Clip& c) {
+      for (auto& child : c.children())
+        if (auto clip = std::dynamic_pointer_cast<rt::Clip>(child)) {
+          if (clip->className() == "Symbol80_231" && clip->visible) frames.push_back(clip->currentFrame());
+          boxes(*clip);
+        }
+    };
+    boxes(room());
+    EXPECT_FALSE(frames.empty()) << label;
+    EXPECT_EQ(frames, std::vector<int>(frames.size(), 7)) << label;
+  }
 }
 
 struct WrongItemCase {

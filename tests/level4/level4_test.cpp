@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/harness/room_test.h"
+#include "tests/harness/shown_names.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ class Room4 : public harness::RoomTest<level4> {
   Lines again() const { return {"press room.hit1", "click room.bck_btn", "expect room label gamepg"}; }
   void hold(const std::vector<int>& items) {
     for (int K : items) room().strip().store(K);
+  }
+  void expectWordsOnly(const std::string& pass) {
+    harness::expectWordsOnly(room(), [this] { return play({"wait 300"}); }, pass);
   }
 };
 
@@ -51,6 +55,15 @@ TEST_F(Room4, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("the colour lock solved");
   hold({2, 3, 5});
   expectPlayableControls("the strip", "room.inventory");
+}
+
+TEST_F(Room4, NothingOnScreenShowsAnInstanceName) {
+  expectWordsOnly("at the start");  // the strip's empty slots among them
+  level4& r = room();
+  r.a17 = r.open1 = r.a10 = r.a4 = r.open11 = r.a23 = r.a2 = r.a24 = r.a5 = r.a18 = r.a6 = r.a26 = true;
+  r.a9 = r.mn1 = r.open2 = r.a16 = r.a15 = r.open3 = true;
+  hold({2, 3, 5});
+  expectWordsOnly("every fitting done");
 }
 
 // --- navigation ---------------------------------------------------------------------------------

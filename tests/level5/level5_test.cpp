@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/harness/room_test.h"
+#include "tests/harness/shown_names.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ class Room5 : public harness::RoomTest<level5> {
 
   void hold(const std::vector<int>& items) {
     for (int K : items) room().strip().store(K);
+  }
+  void expectWordsOnly(const std::string& pass) {
+    harness::expectWordsOnly(room(), [this] { return play({"wait 300"}); }, pass);
   }
 };
 
@@ -64,6 +68,16 @@ TEST_F(Room5, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableControls("the box's panel", "room.panel");
   ASSERT_TRUE(play(close(1) + open(5)));
   expectPlayableControls("the tin's panel", "room.panel2");
+}
+
+TEST_F(Room5, NothingOnScreenShowsAnInstanceName) {
+  expectWordsOnly("at the start");  // the strip's empty slots among them
+  level5& r = room();
+  r.a1 = r.q1 = r.q3 = r.d4 = r.q4 = r.q5 = r.open1 = r.open2 = r.q6 = r.a6 = true;
+  r.c2 = 1;
+  hold({3, 4});
+  ASSERT_TRUE(play(open(3)));  // the backdrop behind the box's panel
+  expectWordsOnly("the box's panel open");
 }
 
 // --- the strip's two fixed pages -------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -41,7 +43,8 @@ class ModuleLevels : public ::testing::Test {
   }
 
   // A fresh game up to the level-select page, taking its modules from `host`.
-  void start(const std::string& host, std::chrono::milliseconds total = 700ms,
+  // None: the host the app was set to at start-up.
+  void start(const std::optional<std::string>& host, std::chrono::milliseconds total = 700ms,
              std::chrono::seconds lowSpeedPeriod = CurlHttp::Limits{}.lowSpeedPeriod) {
     h.reset();  // the old game's runtime goes before the new one is installed
     h = std::make_unique<harness::Harness>();
@@ -323,6 +326,24 @@ TEST_F(ModuleLevels, Levels11To19CountWhileTheAppIsInTheBackground) {
       EXPECT_EQ(member("timeCount" + std::to_string(other)), 0);  // no other clock runs
     }
   }
+}
+
+// The folder scripts/play.sh serves (run by the served_levels test under
+// scripts/serve_levels.sh, which names it in ESCAPE_LEVEL_HOST): the host goes
+// through the app's start-up setting, and the first and last levels arrive,
+// pass their kept digests and are shown.
+TEST_F(ModuleLevels, TheFolderPlayShServesGivesEveryLevel) {
+  const char* served = std::getenv("ESCAPE_LEVEL_HOST");
+  if (!served) GTEST_SKIP() << "run by the served_levels test, which serves the folder";
+  std::string why;
+  ASSERT_TRUE(shell::useLevelHost(served, &why)) << why;
+  for (int level : {10, 19}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    start(std::nullopt, 3000ms);
+    choose(level);
+    EXPECT_TRUE(moduleShown(level));
+  }
+  shell::useLevelHost(shell::levelHost);
 }
 
 }  // namespace

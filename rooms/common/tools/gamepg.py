@@ -3,7 +3,7 @@ scene area under it and beside the banner, the overview's grid of pictures with
 their hotspots, and the pictures that let presses fall through.
 
     sys.path.insert(0, ".../rooms/common/tools")
-    from gamepg import Room, cell_hot, hot, note, picture, top_strip
+    from gamepg import Room, cell_hot, hot, note, picture, quiet, top_strip
 """
 from layout import backdrop, item, put, slot, spanned, strip
 
@@ -25,6 +25,12 @@ def picture(p):
     return p
 
 
+def quiet(p):
+    """A slot or cover: it shows no words, where the drawing would otherwise write its instance name."""
+    p.setdefault("look", {})["captions"] = {"1": ""}
+    return p
+
+
 def hot(name, x, y, w, h, caption, fill=HOT):
     """A hotspot or tap area, captioned with what it is."""
     return put(name, x=x, y=y, w=w, h=h, fill=fill, caption=caption)
@@ -43,7 +49,7 @@ def note(text, x=300, y=220, w=500, h=200):
 def top_strip(cls, slots, items, item_cls, rest_y, slot_at=lambda k: (100 * k, 0)):
     """The strip class: slots `pos1..` (where `slot_at` puts them), items `obj1..` of classes
     `item_cls` + number, resting out of view at `rest_y`."""
-    return strip(cls, [slot(k, *slot_at(k), [0, 0, 80, 80], "#3a3a3a") for k in range(1, slots + 1)],
+    return strip(cls, [quiet(slot(k, *slot_at(k), [0, 0, 80, 80], "#3a3a3a")) for k in range(1, slots + 1)],
                  [item(k, f"{item_cls}{k}", x=0.45, y=rest_y) for k in range(1, items + 1)],
                  under=[backdrop(500, 96, x=90, y=-8, fill=BAR)])
 
