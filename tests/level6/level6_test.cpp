@@ -335,7 +335,9 @@ TEST_F(Room6, BasinRunsItsWaterOnlyOnTheFirstEntryAfterTheTap) {
   ASSERT_TRUE(play({"press room.hit5", "expect room label zoom4", "expect room.place6 frame 2",
                     "expect room.back_btn hidden", "wait 499", "expect room.place6 frame 2", "wait 1",
                     "expect room.place6 frame 3", "expect room.back_btn hidden", "press room.place6.thing1b",
-                    "expect room.place6 frame 4", "expect room.back_btn visible"}));
+                    "expect room.place6 frame 4", "expect room.back_btn visible",
+                    // drained: no muddy water or dust is drawn in the clean basin
+                    "expect room.place6.water absent", "expect room.place6.dust2 absent"}));
   EXPECT_TRUE(room().open[4]);
   ASSERT_TRUE(play({"press room.back_btn", "press room.hit5", "expect room.place6 frame 4",
                     "expect room.back_btn visible", "wait 600", "expect room.place6 frame 4",
@@ -399,6 +401,8 @@ TEST_F(Room6, Panel1OpenedAgainDuringItsCloseSlideEndsOpen) {
 // --- the overview's copies -------------------------------------------------------------------------
 
 TEST_F(Room6, OverviewCopiesOfferNothingButTheFilters) {
+  // the overview's basin shows an orange pipe only once the basin has one
+  ASSERT_TRUE(play({"expect room.dustbg frame 1", "expect room.dustbg.orangepipe absent"}));
   for (int n : {3, 4, 7, 26}) room().open[n] = true;
   ASSERT_TRUE(play({"press room.hit1", "press room.back_btn", "expect room.dustbg frame 8",
                     "expect room.dustbg.orangepipe frame 19", "expect room.dustbg.orangepipe.thing8 absent",
