@@ -7,6 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
+from gamepg import quiet  # noqa: E402
 from layout import (back_button, backdrop, cover, define, dial, dials, grid, hotspots, item, numbered, pager,  # noqa: E402
                     panel, put, row, slot, spanned, strip, write)
 
@@ -19,6 +20,8 @@ TILE, GAP, LIT, OFF = "#f6b26b", "#444444", "#fff2a8", "#777777"
 ITEMS = {1: ("switch lever", "#b7b7b7"), 2: ("brass key", "#e0a800"), 3: ("keys box", "#a0522d"),
          4: ("card", "#fff2cc"), 5: ("note", "#ffe599"), 6: ("book", "#6aa84f"), 7: ("scroll", "#f9cb9c"),
          8: ("light bulb", LIT), 9: ("exit key", "#ffd54a")}
+# A word short enough for a copy's small picture of each item.
+SHORT = {1: "lever", 2: "key", 3: "box", 4: "card", 5: "note", 6: "book", 7: "scroll", 8: "bulb", 9: "key"}
 # What items 3 to 7 show once their clue is read or their box opened.
 ITEM_LATER = {3: "open keys box", 4: "card (read)", 5: "note (read)", 6: "book (read)", 7: "scroll (read)"}
 
@@ -42,7 +45,7 @@ def pic(k, x, y, size=40, **kw):
 
 def copy_of(k, x, y, span=None):
     """A copy's picture of item k: it only shows, so the fitting under it takes the press."""
-    return put(f"object{k}", x=x, y=y, w=30, h=30, fill=colour(k), span=span, inp=False)
+    return put(f"object{k}", x=x, y=y, w=30, h=30, fill=colour(k), caption=SHORT[k], span=span, inp=False)
 
 
 # --- dials, tiles and the ring ---------------------------------------------------------
@@ -56,6 +59,7 @@ TILE_CAPTIONS[20] = "empty"
 define("level9_ringslot", 20, children=[put("hit", span=[1, 20], x=10, y=10, w=40, h=40, inp=False)] + [
     put(span=f, w=60, h=60, fill=GAP if f == 20 else TILE, caption=TILE_CAPTIONS[f], inp=False) for f in range(1, 21)])
 TILE_HELD = {f: str(f) for f in range(1, 20)}
+TILE_HELD[20] = "empty"
 define("level9_pickertile", 20, [0, 0, 50, 50], fill="#ffffff", captions=TILE_HELD, fills={20: GAP})
 
 
@@ -129,13 +133,13 @@ define("hfhj_1174", 2, [0, 0, 120, 140], fill=WOOD, captions={1: "book cupboard"
 # The wardrobe: 1 shut, 2 open, 3 with its gap open.
 WARDROBE = {1: "wardrobe (locked)", 2: "wardrobe (open)", 3: "wardrobe (open, a gap behind)"}
 define("level9_drawers", 2, [0, 0, 200, 60], fill=DARKWOOD, captions={1: "drawers (locked)", 2: "drawers (open)"})
-define("level9_drawers_small", 2, [0, 0, 100, 30], fill=DARKWOOD)
+define("level9_drawers_small", 2, [0, 0, 100, 30], fill=DARKWOOD, captions={1: "drawers", 2: "drawers (open)"})
 define("_7t698uko0k_1281", 2, [0, 0, 300, 100], fill=DARKWOOD, captions={1: "drawers (locked)", 2: "drawers (open)"},
        children=[pic(2, 120, 25, 60, span=2)])
 LINK3 = dict(w=140, h=60, fill=LINK)
 define("kik_1274", 3, [0, 0, 520, 400], fill=WOOD, captions=WARDROBE, children=[
     put("drawers", "level9_drawers", span=[2, 3], x=160, y=320, inp=False),
-    copy_of(2, 245, 335, span=[2, 3]),
+    copy_of(2, 370, 335, span=[2, 3]),  # beside the drawers, clear of their caption
     copy_of(8, 400, 240, span=3),
     put("dress1", span=2, x=20, y=60, caption="dress", **LINK3),
     put("zoomcup", span=2, x=190, y=60, caption="wardrobe drawers", **LINK3),
@@ -145,7 +149,7 @@ define("kik_1274", 3, [0, 0, 520, 400], fill=WOOD, captions=WARDROBE, children=[
     put("zooms2", span=3, x=360, y=60, caption="gap in the back", **LINK3)])
 define("sfadgdsfgd_1143", 3, [0, 0, 200, 160], fill=WOOD, captions=WARDROBE, children=[
     put("drawers", "level9_drawers_small", span=[2, 3], x=50, y=120, inp=False),
-    copy_of(2, 85, 120, span=[2, 3]),
+    copy_of(2, 15, 120, span=[2, 3]),
     copy_of(8, 150, 60, span=3)])
 define("mkk_1285", 3, [0, 0, 520, 400], fill=WOOD, captions={1: "drawers (locked)", 2: "wardrobe drawers", 3: "wardrobe drawers"},
        children=[put("drawers", "_7t698uko0k_1281", span=[2, 3], x=110, y=200),
@@ -164,7 +168,8 @@ define("fsagd_1147", 2, [0, 0, 120, 150], fill="#c27ba0", captions={1: "dress", 
 
 # The light: the switch, the glass, the tube light, the fitting and its bulb.
 SWITCH = {1: "light switch (no lever)", 2: "light switch (lever in)", 3: "light switch (on)"}
-define("level9_switchon", 3, [0, 0, 90, 120], fill="#999999", captions=SWITCH)
+define("level9_switchon", 3, [0, 0, 90, 120], fill="#999999",
+       captions={1: "switch (no lever)", 2: "switch (lever in)", 3: "switch (on)"})  # fits its small picture
 define("ui8_1270", 3, [0, 0, 200, 260], fill="#999999", captions=SWITCH,
        children=[put("click1", span=2, x=50, y=90, w=100, h=80, fill="#b7b7b7", caption="switch lever")])
 define("jhuh_1268", 2, [0, 0, 90, 90], fill="#a4c2f4", captions={1: "glass (dark)", 2: "glass (lit)"})
@@ -179,7 +184,7 @@ define("mnh__1301", 4, [0, 0, 260, 260], fill=OFF,
        children=[put("ltfit", span=3, x=60, y=90, w=140, h=80, fill=LIT, caption="bulb"),
                  put("ltzoom", span=4, x=60, y=90, w=140, h=80, fill=LIT, caption="lit bulb")])
 define("level9_lightholder", 1, children=[put("lights1", "mnh__1301")])
-define("level9_pat", 2, [0, 0, 160, 60], fill=ROOM, captions={2: "pattern: 3 2 1 4"}, fills={2: "#b4a7d6"})
+define("level9_pat", 2, [0, 0, 160, 60], fill=ROOM, captions={1: "bare wall", 2: "pattern: 3 2 1 4"}, fills={2: "#b4a7d6"})
 define("level9_dark", 1, [0, 0, 960, 650], fill="#000000", caption="darkness")
 
 # The exit: the keyhole and the door.
@@ -226,11 +231,18 @@ item_panel("level9_panel5", 5, put("keysbox", "t565_1256", x=-300, y=-200))
 
 
 # --- strip and items ------------------------------------------------------------------------
+def empty_slot(k):
+    """Slot `posk`: it reads "empty" until an item covers it, rather than its own name."""
+    s = slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959")
+    s["look"]["caption"] = "empty"
+    return s
+
+
 def slot_at(k):
     return (0, (k - 1) * 85.7) if k <= 5 else (200, (k - 6) * 85.7)  # slots 6+ off the stage
 
 
-strip("level9_strip", [slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959") for k in range(1, 31)],
+strip("level9_strip", [empty_slot(k) for k in range(1, 31)],
       [item(k, f"level9_obj{k}", y=-1200) for k in range(1, 10)],
       under=[backdrop(90, 432.8, x=-45, y=-45, fill="#262626")])
 ITEM_BOX = [-37, -37, 74, 74]
@@ -328,15 +340,20 @@ scene(24, "keyhole",
       put("hitobj3", x=600, y=200, w=140, h=100, fill="#222222", caption="keyhole slot"))
 scene(25, "back of the wardrobe", put("alamary1", "u7u67u_1314", x=270, y=80))
 
+# The pager: a cover shows its button's word, not its own name.
+PAGER = pager(1000, 85, 568, 80, 40, GREY, 0.5, hit_alpha=0.5, hit_fill="#202020", prev="previous")
+for button, hit in zip(PAGER[0::2], PAGER[1::2]):
+    hit.setdefault("look", {})["caption"] = button["look"]["caption"]
+
 # the parts every scene shares, in drawing order: the back button under the panels' cover, the strip
 # and pager beside the room, the item panels parked above the stage, the wait cover over all
 room += [
     back_button("backbtn", 20, 590, 120, 45, GREY, span=[2, 25]),
-    cover("panel_stop", 960, 650),
+    quiet(cover("panel_stop", 960, 650)),  # covers show no words
     put("inventory", "level9_strip", x=1040, y=175),
-    *pager(1000, 85, 568, 80, 40, GREY, 0.5, hit_alpha=0.5, hit_fill="#202020", prev="previous"),
+    *PAGER,
     *[put(f"panel{k}_mc", f"level9_panel{k}", x=507.85, y=-445.5) for k in range(1, 6)],
-    cover("stop_mc", 1100, 650, alpha=0.3),
+    quiet(cover("stop_mc", 1100, 650, alpha=0.3)),
 ]
 define("level9", 25, labels={"bg1": 1, "s1": 2, "s2": 3, "s3": 4, "s4": 5, "s5": 6, "s6": 7, "s43": 8, "s7": 9,
                              "s8": 10, "s9": 11, "s10": 12, "s11": 13, "s13": 15, "s14": 16, "s15": 17, "s16": 18,

@@ -115,8 +115,8 @@ class puzzleigap : public Fit {
     s->gotoAndStop(kEmpty);
     for (int k = 1; k <= kRing; ++k)
       if (auto slot = part(*this, "s" + std::to_string(k))) slot->gotoAndStop(k == 1 ? kEmpty : k - 1);
-    button("ballh1", "click_fun1", [this] { click_fun1(); });
-    button("ballh2", "click_fun2", [this] { click_fun2(); });
+    wire("ball.ballh1", "click_fun1", [this](const rt::Event&) { click_fun1(); });
+    wire("ball.ballh2", "click_fun2", [this](const rt::Event&) { click_fun2(); });
   }
 
   // Step: the picker one place on; the held tile goes with it, else it shows the tile under it.
@@ -178,24 +178,6 @@ class puzzleigap : public Fit {
     return b ? part(*b, "s") : nullptr;
   }
 
-  void button(const char* name, const char* key, std::function<void()> fn) {
-    auto b = ball();
-    auto control = b ? b->child(name) : nullptr;
-    if (!control) {
-      rt::log("puzzleigap: no picker button \"" + std::string(name) + "\"");
-      return;
-    }
-    control->buttonMode = true;
-    control->on(rt::EventType::Press, key, [fn = std::move(fn)](const rt::Event&) { fn(); });
-  }
-  void unbutton(const char* name, const char* key) {
-    auto b = ball();
-    if (auto control = b ? b->child(name) : nullptr) {
-      control->buttonMode = false;
-      control->off(rt::EventType::Press, key);
-    }
-  }
-
   // The slot whose `hit` overlaps the picker's tile (bounding boxes); 0 when none.
   int slotUnder() {
     auto s = tile();
@@ -216,8 +198,8 @@ class puzzleigap : public Fit {
     }
     auto r = room();
     if (!r || !r->ph[Ph::scrollRead]) return;  // kept: the next press after the clue solves it
-    unbutton("ballh1", "click_fun1");
-    unbutton("ballh2", "click_fun2");
+    unwire("ball.ballh1", "click_fun1");
+    unwire("ball.ballh2", "click_fun2");
     later(300, [this] { outfun(); });
   }
 };

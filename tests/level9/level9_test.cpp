@@ -14,6 +14,7 @@
 #include "rooms/level9/level9.h"
 #include "runtime/clip.h"
 #include "tests/harness/room_test.h"
+#include "tests/harness/shown_names.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ class Room9 : public harness::RoomTest<level9> {
     room().nav().showScene(label);
     return play({"wait 0"});
   }
+  // The room at the start, with its locks and clues open, then used and lit.
+  void eachStage(const std::function<void(const std::string&)>& check) {
+    check("closed");
+    level9& r = room();
+    for (Ph k : {Ph::paintingSeen, Ph::switchOn, Ph::noteRead, Ph::page3Seen, Ph::page5Seen, Ph::page7Seen}) r.ph[k] = true;
+    r.use[1] = true;
+    r.opennumber = r.openletter = r.openbook = r.opendevil = true;
+    check("open");
+    r.use[2] = r.use[4] = r.ph[Ph::roomLit] = r.opengap = r.opencupboard = true;
+    check("used and lit");
+  }
   void setFrames(const std::string& puzzle, int count, const std::function<int(int)>& frame) {
     for (int k = 1; k <= count; ++k) clip(puzzle + ".s" + std::to_string(k))->gotoAndStop(frame(k));
   }
@@ -61,14 +73,8 @@ class Room9 : public harness::RoomTest<level9> {
 // --- every control can be found and pressed by a player ---------------------------------------
 
 TEST_F(Room9, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
-  expectPlayableScenes("closed");
+  eachStage([this](const std::string& pass) { expectPlayableScenes(pass); });
   level9& r = room();
-  for (Ph k : {Ph::paintingSeen, Ph::switchOn, Ph::noteRead, Ph::page3Seen, Ph::page5Seen, Ph::page7Seen}) r.ph[k] = true;
-  r.use[1] = true;
-  r.opennumber = r.openletter = r.openbook = r.opendevil = true;
-  expectPlayableScenes("open");
-  r.use[2] = r.use[4] = r.ph[Ph::roomLit] = r.opengap = r.opencupboard = true;
-  expectPlayableScenes("used and lit");
   for (int K : {4, 5, 6, 7, 3}) r.strip().store(K);
   expectPlayableControls("the strip", "room.inventory");
   for (int k = 1; k <= 5; ++k) {
@@ -89,6 +95,37 @@ TEST_F(Room9, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
     expectPlayableControls("picker at " + std::to_string(p));
     ASSERT_TRUE(play({kStep}));
   }
+}
+
+// The drawing writes an object's instance name where its look gives no words:
+// the strip's slots, the pager's covers, the blockers, the picker's empty tile,
+// the copies of items and the wall before the light came up all did.
+TEST_F(Room9, NothingOnScreenShowsAnInstanceName) {
+  auto here = [this](const std::string& where) {
+    for (const auto& name : harness::shownNames(*h_->runtime().stage))
+      if (name != "hit") ADD_FAILURE() << where << ": " << name;  // a ring slot's area lies under its tile's face
+  };
+  auto words = [&](const std::string& pass) {
+    for (const auto& s : room().nav().row().scenes) {
+      room().nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait 300"}));
+      here(pass + " " + s.label);
+    }
+  };
+  eachStage(words);
+  level9& r = room();
+  for (int K : {4, 5, 6, 7, 3}) r.strip().store(K);
+  for (int k = 1; k <= 5; ++k) {
+    const std::string p = std::to_string(k), item = std::to_string(k < 5 ? k + 3 : 3);
+    ASSERT_TRUE(play({"press room.inventory.obj" + item, "wait 100"}));
+    here("panel " + p + " sliding in, over its backdrop");
+    ASSERT_TRUE(play({"wait 400"}));
+    here("panel " + p);
+    ASSERT_TRUE(play({"click room.panel" + p + "_mc.close" + p, "wait 500"}));
+  }
+  r.nav().blocker(true);
+  here("the blocker shown");
+  r.nav().blocker(false);
 }
 
 // --- scenes ------------------------------------------------------------------------------
