@@ -21,7 +21,14 @@ void applyLook(Look& dst, const Look& src) {
   for (auto& [f, c] : src.captions) dst.captions[f] = c;
 }
 
-std::shared_ptr<DisplayObject> instantiate(const Placement& p) {
+// Puts a child of placement `p` where `p` stands on `frame`.
+void putAt(DisplayObject& obj, const Placement& p, int frame) {
+  const Point at = p.position(frame);
+  obj.x = at.x;
+  obj.y = at.y;
+}
+
+std::shared_ptr<DisplayObject> instantiate(const Placement& p, int frame) {
   std::shared_ptr<DisplayObject> obj;
   if (p.text) {
     auto t = std::make_shared<TextField>();
@@ -31,8 +38,7 @@ std::shared_ptr<DisplayObject> instantiate(const Placement& p) {
     obj = createByName(p.cls);
   }
   obj->name = p.name;
-  obj->x = p.x;
-  obj->y = p.y;
+  putAt(*obj, p, frame);
   obj->scaleX = p.scaleX;
   obj->scaleY = p.scaleY;
   obj->setRotation(p.rotation);
@@ -159,12 +165,17 @@ void Clip::moveTo(int frame) {
   pending_ = false;
 
   // Leaving children go in one pass (one by one, a scene of 2,000 would cost
-  // millions of shifts); they are let go as the move ends.
+  // millions of shifts); they are let go as the move ends. Kept children with
+  // positions per frame stand where the new frame puts them.
   std::vector<std::shared_ptr<DisplayObject>> leaving;
   if (def_) {
     std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
       if (c->placementIndex_ < 0) return false;
-      if (def_->placements[static_cast<std::size_t>(c->placementIndex_)].spans(frame)) return false;
+      const Placement& p = def_->placements[static_cast<std::size_t>(c->placementIndex_)];
+      if (p.spans(frame)) {
+        if (!p.at.empty()) putAt(*c, p, frame);
+        return false;
+      }
       c->parent_ = nullptr;
       leaving.push_back(c);
       return true;
@@ -185,7 +196,7 @@ void Clip::buildEntering(int frame, int oldFrame, std::vector<std::shared_ptr<Di
   for (std::size_t i = 0; i < def_->placements.size(); ++i) {
     const Placement& p = def_->placements[i];
     if (!p.spans(frame) || (oldFrame && p.spans(oldFrame))) continue;
-    auto obj = instantiate(p);
+    auto obj = instantiate(p, frame);
     obj->placementIndex_ = static_cast<int>(i);
     obj->parent_ = this;
     entering.push_back(obj);

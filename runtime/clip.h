@@ -5,6 +5,10 @@
 //  - A move to another frame keeps the children whose span holds both frames
 //    (same object, state and handlers), removes the ones that leave, and builds
 //    the ones that enter, each standing on its starting frame (normally 1).
+//  - A child whose placement gives positions per frame stands at the shown
+//    frame's position (its x and y where that frame gives none): built there,
+//    or, kept, put there by the move before any script runs. Every other kept
+//    child stays where it was.
 //  - Then the clip's own script for the new frame runs, at once, inside the move.
 //  - Then the new children's pending scripts run, parent before child, in
 //    placement order, each only if the child still stands where it was built

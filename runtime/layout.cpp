@@ -74,16 +74,23 @@ std::string str(const json& j, const char* key, const std::string& src, const st
   return j[key].get<std::string>();
 }
 
+// Element `i` of a list of numbers, in lo..hi.
+double element(const json& j, std::size_t i, double lo, double hi, const std::string& src, const std::string& at) {
+  auto n = finiteIn(j[i], lo, hi);
+  if (!n) fail(src, at + "/" + std::to_string(i), "expected a number from " + range(lo, hi));
+  return *n;
+}
+
 Rect rect(const json& j, const std::string& src, const std::string& at) {
   if (!j.is_array() || j.size() != 4) fail(src, at, "expected [x, y, width, height]");
-  double v[4];
-  for (std::size_t i = 0; i < 4; ++i) {
-    const double lo = i < 2 ? -kMaxCoordinate : 0;  // a width or height is never negative
-    auto n = finiteIn(j[i], lo, kMaxCoordinate);
-    if (!n) fail(src, at + "/" + std::to_string(i), "expected a number from " + range(lo, kMaxCoordinate));
-    v[i] = *n;
-  }
-  return Rect{v[0], v[1], v[2], v[3]};
+  auto e = [&](std::size_t i, double lo) { return element(j, i, lo, kMaxCoordinate, src, at); };
+  return Rect{e(0, -kMaxCoordinate), e(1, -kMaxCoordinate), e(2, 0), e(3, 0)};  // a width or height is never negative
+}
+
+Point point(const json& j, const std::string& src, const std::string& at) {
+  if (!j.is_array() || j.size() != 2) fail(src, at, "expected [x, y]");
+  return Point{element(j, 0, -kMaxCoordinate, kMaxCoordinate, src, at),
+               element(j, 1, -kMaxCoordinate, kMaxCoordinate, src, at)};
 }
 
 uint32_t colour(const json& j, const std::string& src, const std::string& at) {
@@ -94,7 +101,8 @@ uint32_t colour(const json& j, const std::string& src, const std::string& at) {
   return static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
 }
 
-// A look's per-frame table ("captions", "fills"): frame number keys.
+// A per-frame table (a look's "captions" and "fills", a placement's "at"):
+// frame number keys.
 template <typename Read>
 void perFrame(const json& j, const char* key, const std::string& src, const std::string& at, Read read) {
   if (!j.contains(key)) return;
@@ -127,7 +135,7 @@ Placement placement(const json& j, int frames, const std::string& src, const std
   if (!j.is_object()) fail(src, at, "expected an object");
   onlyKeys(j,
            {"name", "class", "span", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible", "bounds", "start",
-            "plays", "text", "input", "childInput", "hand", "look"},
+            "plays", "text", "input", "childInput", "hand", "look", "at"},
            src, at);
   Placement p;
   p.name = str(j, "name", src, at);
@@ -165,6 +173,12 @@ Placement placement(const json& j, int frames, const std::string& src, const std
   if (j.contains("childInput")) p.childInput = boolean(j, "childInput", true, src, at);
   if (j.contains("hand")) p.hand = boolean(j, "hand", false, src, at);
   if (j.contains("look")) p.look = look(j["look"], src, at + "/look");
+  perFrame(j, "at", src, at, [&](int f, const json& v, const std::string& place) {
+    if (!p.spans(f))
+      fail(src, place, "frame " + std::to_string(f) + " lies outside the span " + std::to_string(p.from) + " to " +
+                           std::to_string(p.to));
+    p.at[f] = point(v, src, place);
+  });
   return p;
 }
 

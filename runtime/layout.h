@@ -29,7 +29,14 @@ struct Placement {
   bool plays = false;
   std::optional<bool> input, childInput, hand;
   Look look;
+  // Positions of frames of the span that stand elsewhere than (x, y), by frame.
+  std::map<int, Point> at;
   bool spans(int frame) const { return frame >= from && frame <= to; }
+  // Where the placement stands on `frame`: its own entry there, else (x, y).
+  Point position(int frame) const {
+    auto it = at.find(frame);
+    return it == at.end() ? Point{x, y} : it->second;
+  }
 };
 
 struct ClipDef {

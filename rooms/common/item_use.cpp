@@ -14,6 +14,7 @@ PanelSpec numberedPanel(int k, int item, std::function<void()> closeSteps) {
           .closeButton = "close" + n,
           .closeEvent = rt::EventType::Click,
           .closeKey = "close" + n + "func",
+          .openStart = rt::Point{507.85, 1304.5},
           .closeSteps = std::move(closeSteps)};
 }
 

@@ -47,8 +47,9 @@ struct PanelSpec {
   std::function<void()> closeSteps{};  // the room's own close steps
 };
 
-// Item panel `panel<k>_mc` of item `item`, closed by a click on its button
-// `close<k>` (key `close<k>func`), with the room's own close steps.
+// Item panel `panel<k>_mc` of item `item`, opening from below the screen,
+// closed by a click on its button `close<k>` (key `close<k>func`), with the
+// room's own close steps.
 PanelSpec numberedPanel(int k, int item, std::function<void()> closeSteps);
 
 enum class PrevLook {

@@ -1,8 +1,9 @@
 // Room 8's fitting clips: the basket, the cupboards, the flower pot, the shoes,
 // the keyhole and the exit door, the contents of the three item panels, and the
 // display copies that show them on the overview. Each acts on the room it was
-// built in; its timed steps act only while it is still on the stage, so an
-// abandoned room never runs its end.
+// built in; its timed steps act only while it is still on the stage, and the
+// door ends the level only while its room is the one played, so an abandoned
+// room never runs its end.
 //
 // In the room's way through: the basket gives the note, the cupboards give the
 // items and a coin the locks unlock, the pot blooms when the seed is planted, the
@@ -12,8 +13,10 @@
 // showing them; the overview's door copy shows the blocker at its frame 6 and
 // leaves the next start-routine call to hide it.
 #include "rooms/common/frame_fitting.h"
+#include "rooms/common/room_access.h"
 #include "rooms/common/step_fitting.h"
 #include "rooms/level8/level8.h"
+#include "runtime/log.h"
 
 namespace room8 {
 
@@ -94,7 +97,15 @@ class u6u_1471 : public rooms::Fitting<level8> {
 
   // The end chain first, then `options` hidden, `scoreFunc8` and `incFunc`.
   void finendd() {
-    if (auto r = room()) r->nav().runEnd();
+    auto r = room();
+    if (!r) return;
+    // The shell keeps a left room placed, out of sight: its end would score a
+    // level the player left and run the progress update for whatever `lev` is now.
+    if (!rooms::isPlayedRoom(*r)) {
+      rt::log("exit door of level 8: the room is no longer played; the level is not ended");
+      return;
+    }
+    r->nav().runEnd();
   }
 };
 

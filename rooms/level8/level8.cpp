@@ -26,8 +26,6 @@ namespace {
 
 // The white selection glow on the item and on its slot.
 const rt::Glow kSelectGlow{0xFFFFFF, 7, 7, 7, 7, 7};
-// Panels open from below the screen.
-constexpr rt::Point kPanelStart{507.85, 1304.5};
 
 // The fittings that one item changes: the use sets the flag, [shows the blocker
 // while the fitting's animation runs,] moves the clip to frame 2, hides the
@@ -267,16 +265,6 @@ rooms::UseRow level8::useRow() {
                      }});
   }
   for (int t = 6; t <= 9; ++t) pairs.push_back({.item = 2, .target = t, .extra = flag(ggvar), .steps = [this, t] { coinIn(t); }});
-  auto panel = [](int n, int item, std::function<void()> closeSteps) {
-    const std::string k = std::to_string(n);
-    return rooms::PanelSpec{.item = item,
-                            .panel = "panel" + k + "_mc",
-                            .closeButton = "close" + k,
-                            .closeEvent = rt::EventType::Click,
-                            .closeKey = "close" + k + "func",
-                            .openStart = kPanelStart,
-                            .closeSteps = std::move(closeSteps)};
-  };
   return {
       .itemGlow = kSelectGlow,
       .slotGlow = kSelectGlow,
@@ -285,8 +273,9 @@ rooms::UseRow level8::useRow() {
       .pairs = std::move(pairs),
       .oneShots = {{.cond = flag(opennumber), .guard = &fr1, .item = 1},    // `freefun1`
                    {.cond = flag(opencolors), .guard = &fr2, .item = 7}},  // `freefun2`
-      .panels = {panel(1, 1, [this] { closePanel1(); }), panel(2, 7, [this] { closePanel2(); }),
-                 panel(3, 8, [this] { closePanel3(); })},
+      .panels = {rooms::numberedPanel(1, 1, [this] { closePanel1(); }),
+                 rooms::numberedPanel(2, 7, [this] { closePanel2(); }),
+                 rooms::numberedPanel(3, 8, [this] { closePanel3(); })},
       .panelOpen = &panelvar1,
   };
 }

@@ -24,6 +24,10 @@
 //    (the overview's flower leads to "s7", its shoes to "s19");
 //  - the overview's door copy shows the blocker at its frame 6 and relies on the
 //    next start-routine call to hide it.
+//
+// Mend: the exit door of a room the player has left ends nothing; the shell
+// keeps that room placed, out of sight, and its end would score a level the
+// player left and run the progress update for whatever level is played by then.
 #pragma once
 
 #include <vector>

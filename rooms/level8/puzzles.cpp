@@ -14,7 +14,6 @@
 // goal test.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "rooms/common/fitting.h"
@@ -32,31 +31,14 @@ namespace {
 
 using Lock = rooms::LockRow<level8>;
 
-// What the four locks share: a running count with the gate tested per dial,
-// armed 300 ms after they are built; solved, the dials stop taking presses, an
-// advert is asked for and the follow-up runs 300 ms later.
-rooms::DialRow dials(int count, int faces, std::vector<int> answer) {
-  return {
-      .dials = count,
-      .faces = faces,
-      .pressKey = "click_fun1",
-      .answer = std::move(answer),
-      .mode = rooms::DialMode::CounterGatePerDial,
-      .armDelayMs = 300,
-      .onSolve = rooms::OnSolve::DisarmAll,
-      .followUpMs = 300,
-      .followUpOnlyWhilePlaced = true,  // kept: leaving within 300 ms voids the solve
-  };
-}
-
 const Lock kLocks[] = {
-    {.cls = "puzzleh1", .dial = dials(4, 10, {0, 6, 9, 7, 4}), .gate = {&level8::ph2},
+    {.cls = "puzzleh1", .dial = rooms::counterDials(4, 10, {0, 6, 9, 7, 4}), .gate = {&level8::ph2},
      .solved = &level8::opennumber, .oneShots = {1}, .scene = "s5"},
-    {.cls = "puzzleh2", .dial = dials(3, 3, {0, 3, 2, 1}), .gate = {&level8::use1, &level8::use2, &level8::use3},
-     .solved = &level8::openlevel, .scene = "s5"},
-    {.cls = "puzzleh3", .dial = dials(4, 4, {0, 3, 4, 1, 2}), .gate = {&level8::use4}, .solved = &level8::openman,
-     .roomClip = "panel2_mc.greenbox", .roomClipFrame = 3},
-    {.cls = "puzzleh4", .dial = dials(4, 4, {0, 2, 1, 4, 3}), .gate = {&level8::openman},
+    {.cls = "puzzleh2", .dial = rooms::counterDials(3, 3, {0, 3, 2, 1}),
+     .gate = {&level8::use1, &level8::use2, &level8::use3}, .solved = &level8::openlevel, .scene = "s5"},
+    {.cls = "puzzleh3", .dial = rooms::counterDials(4, 4, {0, 3, 4, 1, 2}), .gate = {&level8::use4},
+     .solved = &level8::openman, .roomClip = "panel2_mc.greenbox", .roomClipFrame = 3},
+    {.cls = "puzzleh4", .dial = rooms::counterDials(4, 4, {0, 2, 1, 4, 3}), .gate = {&level8::openman},
      .solved = &level8::opencolors, .oneShots = {2}, .scene = "s10"},
 };
 

@@ -89,20 +89,19 @@ def cell_at(c, r):
     return (20 + PITCH * c, 50 + PITCH * r)
 
 
-# The picker: on frame P it stands over slot P; its tile, step and take buttons move with it, each
-# kept child put at the place its marker `<name>_at` gives on that frame. The buttons sit one cell
-# inwards from the slot, apart from each other.
-picker = []
+# The picker: on frame P it stands over slot P; its tile, step and take buttons are the same objects
+# on every frame, each put at its place of that frame. The buttons sit one cell inwards from the
+# slot, apart from each other.
+tile_at, arrow_at, hand_at = {}, {}, {}
 for p, (c, r) in enumerate(CELLS, start=1):
     sx, sy = cell_at(c, r)
     ix, iy = cell_at(min(max(c, 1), 4), min(max(r, 1), 4))
-    picker += [put("s_at", span=p, x=sx + 5, y=sy + 5), put("ballh1_at", span=p, x=ix, y=iy),
-               put("ballh2_at", span=p, x=ix, y=iy + 32)]
-x1, y1 = cell_at(*CELLS[0])
-ix1, iy1 = cell_at(1, 1)
-picker += [put("s", "level9_pickertile", span=[1, 20], x=x1 + 5, y=y1 + 5, inp=False),
-           put("ballh1", span=[1, 20], x=ix1, y=iy1, w=60, h=28, fill="#93c47d", caption="picker arrow"),
-           put("ballh2", span=[1, 20], x=ix1, y=iy1 + 32, w=60, h=28, fill="#e06666", caption="picker hand")]
+    tile_at[p], arrow_at[p], hand_at[p] = (sx + 5, sy + 5), (ix, iy), (ix, iy + 32)
+picker = [put("s", "level9_pickertile", span=[1, 20], x=tile_at[1][0], y=tile_at[1][1], inp=False, at=tile_at),
+          put("ballh1", span=[1, 20], x=arrow_at[1][0], y=arrow_at[1][1], w=60, h=28, fill="#93c47d",
+              caption="picker arrow", at=arrow_at),
+          put("ballh2", span=[1, 20], x=hand_at[1][0], y=hand_at[1][1], w=60, h=28, fill="#e06666",
+              caption="picker hand", at=hand_at)]
 define("level9_picker", 20, children=picker)
 define("puzzleigap", children=[backdrop(460, 480, fill=LOCK), backdrop(460, 30, fill=TITLE, caption="ring of tiles")] +
        [put(f"s{k}", "level9_ringslot", x=cell_at(c, r)[0], y=cell_at(c, r)[1]) for k, (c, r) in

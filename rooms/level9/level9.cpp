@@ -25,8 +25,6 @@ namespace {
 
 // The white selection glow on the item and on its slot.
 const rt::Glow kSelectGlow{0xFFFFFF, 7, 7, 7, 7, 7};
-// Panels open from below the screen.
-constexpr rt::Point kPanelStart{507.85, 1304.5};
 
 // The four uses: the use sets its flag, [shows the blocker while the fitting's
 // animation runs,] moves the fitting's clips, hides the target, releases the
@@ -249,17 +247,12 @@ rooms::UseRow level9::useRow() {
                        itemUse().ad();
                      }});
   }
-  auto panel = [](int k, int item, std::function<void()> closeSteps) {
-    rooms::PanelSpec p = rooms::numberedPanel(k, item, std::move(closeSteps));
-    p.openStart = kPanelStart;
-    return p;
-  };
   std::vector<rooms::PanelSpec> panels;
   for (int k = 1; k <= 4; ++k) {
     const CluePanel& c = kCluePanels[k - 1];
-    panels.push_back(panel(k, c.item, [this, &c] { closeCluePanel(c.item, ph[c.clue]); }));
+    panels.push_back(rooms::numberedPanel(k, c.item, [this, &c] { closeCluePanel(c.item, ph[c.clue]); }));
   }
-  panels.push_back(panel(5, 3, [this] { closePanel5(); }));
+  panels.push_back(rooms::numberedPanel(5, 3, [this] { closePanel5(); }));
   return {
       .itemGlow = kSelectGlow,
       .slotGlow = kSelectGlow,

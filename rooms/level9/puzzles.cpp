@@ -67,29 +67,11 @@ constexpr int kEmpty = 20;
 constexpr std::array<int, kRing + 1> kRingGoal = {0, 20, 17, 9, 18, 8, 11, 16, 10, 3, 14,
                                                   19, 4, 15, 6, 5, 2, 1, 7, 13, 12};
 
-// The picker `ball`: its frame is its place on the ring. Its tile `s` and its
-// buttons are the same objects on every frame; each frame puts them where the
-// layout's marker `<name>_at` of that frame stands, inside the move, so the slot
-// under the picker is found right after a step.
-class level9_picker : public rt::Clip {
- public:
-  level9_picker() : rt::Clip("level9_picker") {
-    for (int f = 1; f <= totalFrames(); ++f)
-      addFrameScript(f, [this] {
-        stop();
-        for (const char* name : {"s", "ballh1", "ballh2"}) {
-          auto at = child(std::string(name) + "_at");
-          auto kept = child(name);
-          if (!at || !kept) continue;
-          kept->x = at->x;
-          kept->y = at->y;
-        }
-      });
-  }
-};
-
 // `puzzleigap` in "s15": slots `s1`..`s20` (each with its area `hit`) and the
 // picker `ball` with its tile `s`, its step button `ballh1` and take button `ballh2`.
+// The picker's frame is its place on the ring; its tile and buttons are the same
+// objects on every frame, put by the layout at that frame's place inside the
+// move, so the slot under the picker is found right after a step.
 class puzzleigap : public Fit {
  public:
   puzzleigap() : Fit("puzzleigap") {
@@ -279,7 +261,6 @@ class puzzleiswap : public Fit {
 
 void registerPuzzles(rt::Registry& registry) {
   rooms::addRows<rooms::LockClip<level9>>(registry, kLocks);
-  registry.add<level9_picker>("level9_picker");
   registry.add<puzzleigap>("puzzleigap");
   registry.add<puzzleiswap>("puzzleiswap");
 }

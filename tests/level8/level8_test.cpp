@@ -523,11 +523,13 @@ TEST_F(Room8, MendOptionsOpenedInTheEndWindow) {
 TEST_F(Room8, MendAbandonedEndChainActsNoMore) {
   room().strip().store(9);
   room().n9 = true;
-  ASSERT_TRUE(play(kAtTheKeyhole + Lines{"press room.hitobj5", "wait 400", "click options",
+  // 2 s of play first: with none the score is 0 whether or not the door ends the level.
+  ASSERT_TRUE(play(Lines{"wait 2000"} + kAtTheKeyhole + Lines{"press room.hitobj5", "wait 400", "click options",
                                          "wait 500",  // the options panel slides in
                                          "click optionsPanel.menuBtn", "expect page playPage"}));
-  EXPECT_EQ(loggedBy({"wait 3000", "expect page playPage"}), 1) << "the end chain finds its room no longer played";
-  EXPECT_EQ(shell("gameScore8"), 0) << "the keyhole and door stopped with their room";
+  EXPECT_EQ(loggedBy({"wait 3000", "expect page playPage", "expect store selectCnt absent"}), 1)
+      << "the door finds its room no longer played";
+  EXPECT_EQ(shell("gameScore8"), 0) << "the door of the room left behind ended nothing";
 }
 
 TEST_F(Room8, MendEndChainAfterTheScoreMovesNoPage) {

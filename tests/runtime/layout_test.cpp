@@ -27,6 +27,10 @@ TEST(Layout, ABadFileIsRefusedWithTheFileAndThePlace) {
       {R"({"classes": {"A": {"look": {"fills": {"2": "#12"}}}}})", "rooms.json: /classes/A/look/fills/2: expected a colour"},
       {R"({"classes": {"A": {"children": [{"class": "B", "text": ""}]}}})",
        "rooms.json: /classes/A/children/0: a text field takes no class"},
+      {R"({"classes": {"A": {"frames": 3, "children": [{"span": [1, 2], "at": {"3": [0, 0]}}]}}})",
+       "rooms.json: /classes/A/children/0/at/3: frame 3 lies outside the span 1 to 2"},
+      {R"({"classes": {"A": {"frames": 2, "children": [{"at": {"2": [5]}}]}}})",
+       "rooms.json: /classes/A/children/0/at/2: expected [x, y]"},
   };
   for (auto& c : cases) {
     rt::Layout layout;
@@ -71,6 +75,8 @@ TEST(Layout, ANumberPastItsRangeIsRefusedNeverWrapped) {
       {"alpha above 1", kPlaced, R"({"alpha": 1.5})", "/classes/A/children/1/alpha"},
       {"alpha below 0", kPlaced, R"({"alpha": -0.01})", "/classes/A/children/1/alpha"},
       {"bounds overflowing", kPlaced, R"({"bounds": [0, 0, 1e400, 5]})", "/classes/A/children/1/bounds/2"},
+      {"frame place far off", kPlaced, R"({"at": {"2": [0, 1e300]}})", "/classes/A/children/1/at/2/1"},
+      {"frame place's frame wrapping", kPlaced, R"({"at": {"4294967298": [0, 0]}})", "/classes/A/children/1/at/4294967298"},
       {"class bounds far off", R"({"classes": {"A": {"bounds": [@, 0, 5, 5]}}})", "1e300", "/classes/A/bounds/0"},
       {"caption frame wrapping", R"({"classes": {"A": {"look": {"captions": {"@": "x"}}}}})", "4294967297",
        "/classes/A/look/captions/4294967297"},

@@ -166,6 +166,62 @@ TEST(FrameMove, TreeBuiltOffTheStageRunsItsScriptsWhenAdded) {
   EXPECT_TRUE(w.trace.lines.empty()) << "pending scripts run only the first time";
 }
 
+// A picker stepping over three slots: its tile `s` is one object on all its
+// frames, placed per frame over the slot of that frame; `pin` has one place.
+const char* kRingLayout = R"({"classes": {
+  "Tile":   {"frames": 2},
+  "Picker": {"frames": 3, "children": [
+    {"name": "s", "class": "Tile", "span": [1, 3], "x": 0, "y": 0, "bounds": [5, 5, 30, 30], "at": {"2": [100, 0], "3": [200, 0]}},
+    {"name": "pin", "span": [1, 3], "x": 7, "y": 0}
+  ]},
+  "Ring":   {"children": [
+    {"name": "a", "x": 0, "bounds": [0, 0, 40, 40]},
+    {"name": "b", "x": 100, "bounds": [0, 0, 40, 40]},
+    {"name": "c", "x": 200, "bounds": [0, 0, 40, 40]},
+    {"name": "ball", "class": "Picker"},
+    {"name": "late", "class": "Picker", "start": 3}
+  ]}
+}})";
+
+TEST(FrameMove, AKeptChildWithPositionsPerFrameStandsAtTheNewFramesPlace) {
+  World w(kRingLayout);
+  w.logClass("Picker");
+  auto ring = w.place("Ring", "ring");
+  auto ball = ring->clip("ball");
+  auto s = ball->clip("s");
+  auto pin = ball->child("pin");
+  s->gotoAndStop(2);
+  s->buttonMode = true;
+  s->vars["held"] = 4;
+  s->on(rt::EventType::Press, "take", [](const rt::Event&) {});
+  pin->x = 42;
+  std::string under;  // the slot under the tile when the picker's script runs
+  w.trace.hook = [&](rt::Clip& picker, int) {
+    under.clear();
+    for (auto slot : {"a", "b", "c"})
+      if (ring->child(slot)->hitTestObject(*picker.child("s"))) under += slot;
+  };
+
+  ball->gotoAndStop(2);
+  EXPECT_EQ(under, "b") << "the tile stands over the new frame's slot inside the move";
+  EXPECT_EQ(ball->clip("s"), s) << "the same object";
+  EXPECT_EQ(s->x, 100);
+  EXPECT_EQ(s->currentFrame(), 2);
+  EXPECT_TRUE(s->buttonMode);
+  EXPECT_EQ(s->vars["held"], 4);
+  EXPECT_TRUE(s->hasHandler(rt::EventType::Press, "take"));
+  EXPECT_EQ(pin->x, 42) << "a child with one place stays where code put it";
+
+  s->x = 500;
+  ball->gotoAndStop(3);
+  EXPECT_EQ(under, "c");
+  EXPECT_EQ(s->x, 200) << "the frame's place wins over where code put it";
+  ball->gotoAndStop(1);
+  EXPECT_EQ(under, "a") << "a frame with no place of its own takes the placement's x and y";
+  EXPECT_EQ(s->x, 0);
+  EXPECT_EQ(ring->clip("late")->clip("s")->x, 200) << "built on a later frame, it stands at that frame's place";
+}
+
 TEST(FrameMove, MoveToTheFrameShownDoesNothing) {
   RoomWorld w;
   auto room = w.place("Room", "room");

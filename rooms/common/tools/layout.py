@@ -62,13 +62,15 @@ def define(name, frames=1, bounds=None, caption=None, fill=None, captions=None, 
 
 
 def put(name="", cls="", x=0, y=0, w=None, h=None, span=None, caption=None, fill=None, captions=None, fills=None,
-        alpha=None, visible=None, bounds=None, inp=None, text=None, scale=None, hand=None, rotation=None):
+        alpha=None, visible=None, bounds=None, inp=None, text=None, scale=None, hand=None, rotation=None, at=None):
     """One placement: an instance `name` (may be empty) of class `cls` (empty: a plain box).
 
     `w`/`h` give bounds [0, 0, w, h]; `bounds` any box. `span` is a frame or
     [from, to] of the parent's frames. `inp=False` lets presses fall through;
     `text` makes a text field; `scale` sets scaleX and scaleY alike; `rotation`
-    turns it (degrees, clockwise) about its x, y.
+    turns it (degrees, clockwise) about its x, y. `at` ({frame: (x, y)}) places
+    it elsewhere on those frames of its span: the same object throughout, put at
+    each frame's place as the parent moves (x, y on the frames not named).
     """
     c = {}
     if name:
@@ -101,6 +103,8 @@ def put(name="", cls="", x=0, y=0, w=None, h=None, span=None, caption=None, fill
     lk = look(caption, fill, captions, fills)
     if lk:
         c["look"] = lk
+    if at:
+        c["at"] = {str(f): list(xy) for f, xy in sorted(at.items())}
     return c
 
 
