@@ -7,8 +7,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common", "tools"))
-from layout import (back_button, backdrop, cover, define, dial, grid, hotspots, link, numbered, panel,  # noqa: E402
-                    put, row, slot, spanned, write)
+from layout import (INVISIBLE, back_button, backdrop, cover, define, dial, grid, hotspots, link, numbered,  # noqa: E402
+                    panel, put, row, slot, spanned, write)
 
 # --- colours -----------------------------------------------------------------
 ROOM, BAR, LOCK, TITLE = "#3b3b4f", "#2b2b3a", "#5b5b7a", "#4a4a66"
@@ -39,6 +39,7 @@ def thing(k, x, y, size=60, **kw):
 
 
 shown = dict(inp=False)  # a picture: what lies under it takes the press
+unseen = dict(w=0, h=0, inp=False)  # a child with no part in play: nothing to see, nothing to press
 
 # --- dials and locks -------------------------------------------------------------------------------
 for faces in (4, 5, 10):
@@ -92,18 +93,18 @@ define("t12_1560", 2, [0, 0, 200, 55], fill=WOOD, captions={1: "key box (locked)
 # --- the dress, the suit and the hair spots --------------------------------------------------------
 DRESS_STATES = {1: "dress form"} | {k + 1: f"dress, {k} of 8 pieces" for k in range(1, 8)} | {9: "dress (whole)"}
 define("Dress_1582", 9, [0, 0, 260, 380], fill=DRESS, captions=DRESS_STATES,
-       children=[put(f"hitstobj{k}", x=20 + 40 * (k - 3), y=330, w=30, h=30, fill=DRESS, **shown)
-                 for k in range(3, 9)])
+       children=[put(f"hitstobj{k}", x=20 + 40 * (k - 3), y=330, **unseen) for k in range(3, 9)])
 define("level7_suit", 9, [0, 0, 160, 240], fill=DRESS, captions=DRESS_STATES)
-define("level7_suit_copy", 1, [0, 0, 60, 80], fill=DRESS, caption="dress",
-       children=[put("dress", "level7_suit", scale=0.35, **shown)])
+define("level7_suit_small", 9, [0, 0, 110, 40], fill=DRESS,
+       captions={1: "dress form"} | {k + 1: f"dress, {k} of 8" for k in range(1, 8)} | {9: "dress (whole)"})
+define("level7_suit_copy", 1, children=[put("dress", "level7_suit_small", **shown)])
 HAIR_STATES = {1: "tangled hair", 2: "washing", 3: "rinsing", 4: "clean hair"}
 
 
 def hair_spot(cls, what, mark, target=None):
-    kids = [put(f"thing{10 + mark}", x=200, y=20, w=40, h=40, fill=GREY, caption=name(10 + mark), **shown)]
+    kids = [put(f"thing{10 + mark}", x=170, y=20, w=80, h=30, fill=GREY, caption=name(10 + mark), **shown)]
     if target:
-        kids.append(put(target, span=[1, 4], x=60, y=150, w=140, h=60, fill=HAIR, caption="tangled hair"))
+        kids.append(put(target, span=[1, 4], x=60, y=150, w=140, h=60, fill=HAIR, caption="hair"))
     define(cls, 4, [0, 0, 260, 240], fill=WATER,
            captions={f: f"{what}: {c}" for f, c in HAIR_STATES.items()} | {4: f"{what}: clean, mark {mark + 1}"},
            children=kids)
@@ -128,8 +129,8 @@ define("level7_card", 1, [0, 0, 400, 280], fill=colour(17), caption="colour card
 define("dust_1682", 7, [0, 0, 300, 260], fill="#999999",
        captions={1: "dusty frame", 2: "wiping", 3: "wiping", 4: "wiping", 5: "wiping", 6: "wiping",
                  7: "clean frame"},
-       children=[put("hitstobj16", span=[1, 7], x=80, y=180, w=140, h=60, fill="#7f7f7f", caption="dust")])
-define("level7_keyclue", 1, [0, 0, 320, 280], fill=WOOD, children=[put("keyclue2", "dust_1682", x=10, y=10)])
+       children=[put("hitstobj16", span=[1, 7], x=80, y=180, w=140, h=60, fill="#7f7f7f", caption="glass")])
+define("level7_keyclue", 1, children=[put("keyclue2", "dust_1682", x=10, y=10)])
 define("level7_clue", 7, [0, 0, 60, 50], fill="#999999", captions={1: "dusty frame", 7: "clean frame"})
 define("level7_button", 2, [0, 0, 90, 90], fill="#990000", fills={2: "#38761d"},
        captions={1: "button (up)", 2: "button (down)"})
@@ -141,15 +142,16 @@ define("Symbol2copy11_1681", 19, [0, 0, 600, 400], fill="#444444", captions=BULB
        children=[put(f"stick{s}", span=3 * s - 1, x=40 + 130 * (s - 1), y=300, w=100, h=70, fill=WOOD,
                      caption=f"stick {s}") for s in range(1, 5)] +
        [put("zsa1", span=[14, 15], x=220, y=300, w=160, h=70, fill=LINK, caption="four buttons"),
-        put("hitstobj19", x=500, y=20, w=60, h=60, fill="#444444", **shown),
-        put("zsss1", x=20, y=20, w=60, h=60, fill="#444444", **shown),
+        put("hitstobj19", x=500, y=20, **unseen),
+        put("zsss1", x=20, y=20, **unseen),
         put("keyclue", "level7_clue", span=15, x=470, y=110, **shown)] +
-       [put(f"but{k}", "level7_button", span=15, x=100 + 70 * (k - 1), y=120, scale=0.6, **shown)
+       [put(f"but{k}", "level7_small_button", span=15, x=100 + 70 * (k - 1), y=120, scale=1.5, **shown)
         for k in range(1, 5)])
-define("level7_cloth", 5, [0, 0, 40, 30], fill="#cfe2f3", captions={1: "cloth", 5: "cloth (used)"})
-define("Symbol12copy5_1566", 22, [0, 0, 176, 50], fill="#444444",
+define("level7_cloth", 5, [0, 0, 80, 30], fill="#cfe2f3", captions={1: "cloth", 5: "cloth (used)"})
+define("Symbol12copy5_1566", 22, [0, 0, 176, 40], fill="#444444",
        captions={1: "lamp", 6: "lamp with bulb", 21: "lamp (lit)", 22: "lamp (lit)"},
-       children=[put("cloth", "level7_cloth", x=130, y=10, **shown)])
+       children=[put("cloth", "level7_cloth", span=22, x=92, y=5, **shown)])
+define("level7_small_button", 2, [0, 0, 38, 26], fill="#990000", fills={2: "#38761d"}, captions={1: "up", 2: "down"})
 define("Symbol2copy_1692", 1, [0, 0, 440, 200], fill="#666666", caption="four buttons", children=[
     put(f"but{k}", "level7_button", x=20 + 105 * (k - 1), y=60) for k in range(1, 5)])
 
@@ -160,16 +162,16 @@ define("Toilet_1577", 3, [0, 0, 260, 300], fill="#eeeeee",
                  put("zss1", span=[2, 3], x=60, y=200, w=140, h=60, fill=LINK, caption="light grid")])
 define("Symbol9copy14_1703", 4, [0, 0, 240, 360], fill="#783f04",
        captions={1: "exit door (locked)", 2: "the key turns", 3: "the door opens", 4: "exit door (open)"})
-define("gtrey_1568", 5, [0, 0, 60, 80], fill="#783f04", captions={1: "exit door", 5: "exit door (open)"})
-define("level7_dub", 1, [0, 0, 60, 60], fill="#eeeeee", caption="cabinet",
-       children=[put("dub1", "level7_dub1", **shown)])
-define("level7_dub1", 3, [0, 0, 60, 60], fill="#eeeeee", captions={1: "cabinet", 2: "cabinet (open)", 3: "grid done"})
+define("gtrey_1568", 5, [0, 0, 100, 40], fill="#783f04", captions={1: "door (shut)", 5: "door (open)"})
+define("level7_dub", 1, children=[put("dub1", "level7_dub1", **shown)])
+define("level7_dub1", 3, [0, 0, 110, 40], fill="#eeeeee",
+       captions={1: "cabinet (shut)", 2: "cabinet (open)", 3: "grid done"})
 define("hhh_1646", 2, [0, 0, 400, 300], fill="#b6d7a8", captions={1: "picture, front", 2: "picture, back"},
        children=[put("zs2", span=1, x=130, y=220, w=140, h=55, fill=LINK, caption="picture's back"),
                  put("zs3", span=2, x=130, y=220, w=140, h=55, fill=LINK, caption="picture's front")])
 define("level7_cell", 2, [0, 0, 60, 60], fill=DARK, fills={2: LIT}, captions={1: "dark cell", 2: "lit cell"})
 define("puzzle8", 3, [0, 0, 460, 460], fill="#222222", captions={1: "light grid", 3: "light grid (done)"},
-       children=[put("ikNode_1", x=0, y=0, w=10, h=10, fill="#222222", **shown)] +
+       children=[put("ikNode_1", x=0, y=0, **unseen)] +
        [put(f"g{k}", "level7_cell", span=[1, 3], x=x, y=y)
         for k, (x, y) in enumerate(grid(16, 20, 20, 110, 110, cols=4), start=1)])
 define("level7_copy2", 2, [0, 0, 50, 40], fill=WOOD, captions={1: "closed", 2: "open"})
@@ -183,9 +185,9 @@ for k in range(1, 22):
         continue
     define(f"level7_stobj{k}", 1, ITEM_BOX, fill=colour(k), caption=name(k))
 define("level7_stobj10", 24, ITEM_BOX, fill=colour(10), caption=name(10),
-       captions={9: "music box, wound", 15: "music box, gear in", 24: "music box (open)"})
+       captions={9: "wound box", 15: "geared box", 24: "open box"})
 define("gfhfh_1634", 2, ITEM_BOX, fill=colour(14), captions={1: name(14), 2: "lantern (flash)"}, fills={2: "#ffffff"},
-       children=[put("hit", span=[1, 2], x=-10, y=-10, w=20, h=20, fill="#ff9900", **shown)])
+       children=[put("hit", span=[1, 2], x=-18, y=-18, w=36, h=36, fill="#ff9900", caption="light", **shown)])
 
 
 def slot_at(k):
@@ -226,13 +228,13 @@ PLACES = ["shelf", "wash basin", "drawer", "vanity", "chair", "window sill", "ru
 SPOTS = grid(20, 20, 15, 188, 122, cols=5)
 
 
-def inside(n, dx=110, dy=50):
+def inside(n, dx=110, dy=66):
     """A point inside hotspot `hitn` for a picture that lies on it."""
     x, y = SPOTS[n - 1]
     return x + dx, y + dy
 
 
-def copy(name_, cls, n, dx=110, dy=50, **kw):
+def copy(name_, cls, n, dx=110, dy=66, **kw):
     x, y = inside(n, dx, dy)
     return put(name_, cls, x=x, y=y, **shown, **kw)
 
@@ -241,18 +243,18 @@ scene(2, "the dressing room",
       *hotspots(20, 20, 15, 188, 122, 5, PLACES, w=176, h=110, fill=LINK),
       *[put(f"thing{k}", x=inside(k, 10, 70)[0], y=inside(k, 10, 70)[1], w=70, h=30, fill=colour(k),
             caption=name(k), **shown) for k in range(1, 9)],
-      copy("hair2bg", "level7_hair2_copy", 2, dx=80),
-      copy("suit", "level7_suit_copy", 9, dy=20),
+      copy("hair2bg", "level7_hair2_copy", 2, dx=84),
+      copy("suit", "level7_suit_copy", 9, dx=60),
       copy("puz1bg", "level7_copy2", 10),
       copy("hair1bg", "level7_hair1_copy", 11, dx=80),
       copy("hair3bg", "level7_hair3_copy", 12, dx=80),
       copy("puz2bg", "level7_copy2", 13),
-      copy("dub", "level7_dub", 14, dy=40),
+      copy("dub", "level7_dub", 14, dx=60),
       copy("toypuzbg", "level7_copy2", 15),
-      copy("bulpbg", "Symbol12copy5_1566", 16, dx=0, dy=58),
-      *[copy(f"but{k}", "level7_button", 16, dx=4 + 30 * (k - 1), dy=8, scale=0.25) for k in range(1, 5)],
+      copy("bulpbg", "Symbol12copy5_1566", 16, dx=0),
+      *[copy(f"but{k}", "level7_small_button", 16, dx=6 + 42 * (k - 1), dy=8) for k in range(1, 5)],
       copy("puz4bg", "level7_copy2", 17),
-      copy("doorbg", "gtrey_1568", 20, dy=20),
+      copy("doorbg", "gtrey_1568", 20, dx=70),
       put("keybg", "t12_1560", x=400, y=500))
 scene(3, "shelf", thing(1, 450, 300))
 scene(4, "wash basin", thing(2, 700, 300), put("hair2", "WashBasion_1515", x=250, y=180))
@@ -276,7 +278,7 @@ scene(23, "toy box", put("toypuz", "Symbol10copy9_1518", x=330, y=180))
 scene(24, "a picture", put("", "hhh_1646", x=280, y=150))
 scene(26, "four buttons", put("", "Symbol2copy_1692", x=260, y=200))
 scene(27, "lamp", put("bulp", "Symbol2copy11_1681", x=180, y=60),
-      target(15, 380, 480, 200, 60, "empty socket", "#666666"))
+      target(15, 380, 480, 200, 60, "lamp socket", "#666666"))
 scene(28, "chest lock", put("puz4", "puz5", x=240, y=220))
 scene(29, "colour chest", put("colorpuz", "cd3_1557", x=160, y=150))
 scene(30, "cloth lock", put("clothpuzzz", "puzzle6", x=240, y=220))
@@ -294,9 +296,9 @@ room += spanned(WIDE, [
     cover("panel_stop_mc", 960, 650, visible=False),
     put("storagedevice", "level7_strip", x=1040, y=175),
     put("prev_inv", x=1000, y=85, w=80, h=40, alpha=0.58, fill=GREY, caption="previous"),
-    put("phit", x=1000, y=85, w=80, h=40, alpha=0.5, fill="#202020"),
+    put("phit", x=1000, y=85, w=80, h=40, alpha=INVISIBLE, fill="#202020"),
     put("next_inv", x=1000, y=568, w=80, h=40, alpha=0.58, fill=GREY, caption="next"),
-    put("nhit", x=1000, y=568, w=80, h=40, alpha=0.5, fill="#202020"),
+    put("nhit", x=1000, y=568, w=80, h=40, alpha=INVISIBLE, fill="#202020"),
     put("panel1", "level7_panel1", x=507.85, y=-445.5),
     put("panel2", "level7_panel2", x=507.85, y=-445.5),
     cover("stop_mc", 1100, 650, alpha=0.3, visible=False),

@@ -97,6 +97,47 @@ TEST_F(Room7, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableControls("panel 2", "room.panel2");
 }
 
+// Every part of the room drawn for the player says what it is: a visible, drawn
+// object carries a caption for its frame (a box with no words is a picture no
+// one can read), but for the strip's slots and the blockers, which are structure.
+std::vector<std::string> wordlessParts(const rt::DisplayObject& o, const std::string& path = "room") {
+  std::vector<std::string> wordless;
+  if (!o.visible) return wordless;
+  auto clip = dynamic_cast<const rt::Clip*>(&o);
+  const int frame = clip ? clip->currentFrame() : 1;
+  const bool structure = o.name.rfind("pos", 0) == 0 || o.name == "stop_mc" || o.name == "panel_stop_mc";
+  if (!o.name.empty() && !o.bounds.empty() && o.alpha >= 0.05 && !structure && !o.look.captionFor(frame))
+    wordless.push_back(path);
+  if (clip)
+    for (const auto& c : clip->children())
+      for (const std::string& p : wordlessParts(*c, path + "." + (c->name.empty() ? "@" + c->className() : c->name)))
+        wordless.push_back(p);
+  return wordless;
+}
+
+TEST_F(Room7, EveryDrawnPartSaysWhatItIs) {
+  level7& r = room();
+  auto everyScene = [&](const std::string& pass) {
+    for (const auto& s : r.nav().row().scenes) {
+      if (s.label == "start card") continue;
+      r.nav().showScene(s.label);
+      ASSERT_TRUE(play({"wait 1000"}));
+      EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << pass << " " << s.label;
+    }
+    r.nav().showScene("bg1");
+  };
+  everyScene("at the start");
+  for (bool* f : {&r.open1, &r.open2, &r.open10, &r.open11, &r.open33, &r.open36, &r.open41, &r.ct5, &r.open30})
+    *f = true;
+  r.use[15] = true;
+  take({10, 14, 17});
+  everyScene("opened");
+  ASSERT_TRUE(play({"press room.storagedevice.stobj10", "wait 500"}));
+  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 1";
+  ASSERT_TRUE(play({"click room.panel1.close1", "wait 1000", "press room.storagedevice.stobj17", "wait 500"}));
+  EXPECT_EQ(wordlessParts(r), std::vector<std::string>{}) << "panel 2";
+}
+
 // --- scenes, start and back ------------------------------------------------------------------
 
 TEST_F(Room7, EachHotspotShowsItsSceneAndNoneTheLinkedOnes) {
@@ -296,6 +337,16 @@ TEST_F(Room7, TheFourButtonsSceneWithAllPressedShowsTheLampAtOnce) {
   EXPECT_TRUE(r.open34);
 }
 
+TEST_F(Room7, TheOverviewLampShowsItsClothOnlyLitAndUsedOnceTheClueIsClean) {
+  ASSERT_TRUE(play({"expect room.bulpbg frame 1", "expect room.bulpbg.cloth absent"}));
+  level7& r = room();
+  r.use[15] = r.open30 = r.open40 = true;
+  for (int K = 1; K <= 4; ++K) r.ph[K] = true;
+  ASSERT_TRUE(play({"press room.hit1", "press room.back_btn", "expect room.bulpbg frame 22",
+                    "expect room.bulpbg.cloth frame 5", "expect room.but4 frame 2"}));
+  EXPECT_TRUE(r.open34);
+}
+
 TEST_F(Room7, TheDoorLeftBefore600MsOpensNothingAndOpensWholeOnTheNextEntry) {
   take({20});
   ASSERT_TRUE(play({"press room.hit20", "press room.storagedevice.stobj20", "press room.hitstobj17", "wait 300",
@@ -417,6 +468,23 @@ TEST_F(Room7, ItemFourteenOnlySelectsWithAPanelOpenOrElsewhere) {
   ASSERT_TRUE(play({"press room.storagedevice.stobj10", "wait 500", "press room.storagedevice.stobj14",
                     "expect room.stop_mc hidden", "expect room.storagedevice.stobj14 glow"}));
   EXPECT_FALSE(room().dragging());
+}
+
+TEST_F(Room7, UnderTheOptionsPanelTheLightStepsOnAndPressesRunTheHitCheck) {
+  take({14});
+  show("zoom19");
+  ASSERT_TRUE(toolUp());
+  ASSERT_TRUE(play({"wait 1000"}));
+  const int first = lit();
+  ASSERT_TRUE(play({"click options", "wait 1000"}));  // kept: the options button's press runs the hit check too
+  EXPECT_NE(lit(), first);
+  EXPECT_NE(lit(), 0);
+  EXPECT_EQ(room().count, 0);  // the tool was over the options button, not a cell
+  EXPECT_EQ(room().itemUse().selectedId(), 14);
+  EXPECT_TRUE(room().dragging());
+  ASSERT_TRUE(play({"click optionsPanel.closeOp", "wait 1000"}));
+  ASSERT_TRUE(hit());
+  EXPECT_EQ(room().count, 1);
 }
 
 // --- mends --------------------------------------------------------------------------------------
