@@ -44,11 +44,6 @@ def picture(p):
     return p
 
 
-def quiet(p, frames=1):
-    """A named part too small or too plain for words: it shows only its colour."""
-    p.setdefault("look", {})["captions"] = {str(f): "" for f in range(1, frames + 1)}
-    return p
-
 
 def anim(n, caption, x, y, w, h, fill=WATER, span=None):
     """One of the room's small animations; a picture, so it takes no press."""
@@ -76,14 +71,14 @@ define("sol3", 1, [0, 0, 520, 170], fill=LOCK, caption="colour lock", children=d
 # which the four targets lie right, below, left and above the pivot.
 TIP = 140
 define("level6_needle", 1, [-8, -150, 16, 150], fill="#222222", caption="clock hand",
-       children=[quiet(put("hit", x=-10, y=-TIP - 10, w=20, h=20, fill=RED, inp=False))])
+       children=[put("hit", x=-10, y=-TIP - 10, w=20, h=20, fill=RED, inp=False)])
 needle = put("needle", "level6_needle")
 needle["rotation"] = -0.6
 TARGETS = [(TIP, 0), (0, TIP), (-TIP, 0), (0, -TIP)]
 define("clock", 1, [-170, -170, 340, 340], fill="#f3f3f3", caption="clock face", children=[
-    quiet(put(f"hit{k}", x=x - 20, y=y - 20, w=40, h=40, fill="#d9ead3", inp=False))
+    put(f"hit{k}", x=x - 20, y=y - 20, w=40, h=40, fill="#d9ead3", inp=False)
     for k, (x, y) in enumerate(TARGETS, start=1)] +
-    [quiet(put(f"ca{k}", x=-110 + 60 * (k - 1), y=164, w=40, h=22, alpha=0, fill=GREEN, inp=False))
+    [put(f"ca{k}", x=-110 + 60 * (k - 1), y=164, w=40, h=22, alpha=0, fill=GREEN, inp=False)
      for k in range(1, 5)] + [needle])
 
 # --- fittings of the basin and the key pipe ("zoom2", "zoom4") ---------------------------
@@ -114,7 +109,7 @@ define("Symbol21copy3_1717", 2, [0, 0, 320, 260], fill="#783f04", captions={1: "
                  put("pipe", "Symbol17copy_1719", span=2, x=170, y=20)])
 
 # --- the overview's copies -----------------------------------------------------------------
-define("level6_orangepipe", 19, [0, 0, 50, 30], fill=ORANGE, captions={1: ""})
+define("level6_orangepipe", 19, [0, 0, 50, 30], fill=ORANGE)
 define("Symbol10copy8_1725", 8, [0, 0, 120, 70], fill="#b4a7d6",
        captions={1: "dry basin", 2: "basin filling", 6: "clean basin", 7: "clean basin", 8: "basin with a pipe"},
        children=[put("orangepipe", "level6_orangepipe", x=60, y=35, span=8)])
@@ -124,11 +119,11 @@ define("level6_screenbg", 2, [0, 0, 110, 70], fill="#444444", captions={1: "dust
 define("level6_dubbg", 15, [0, 0, 110, 70], fill="#0b5394", captions={1: "dark picture", 15: "picture (ended)"})
 define("level6_colorbg", 3, [0, 0, 120, 70], fill="#741b47", captions={1: "colour board", 3: "colour board (open)"})
 define("cd2copy_1750", 4, [0, 0, 120, 70], fill="#7f6000", captions={1: "key cupboard", 4: "key cupboard (open)"},
-       children=[quiet(put("thing4", span=4, x=70, y=30, w=30, h=25, fill=colour(4)))])
+       children=[put("thing4", span=4, x=70, y=30, w=30, h=25, fill=colour(4))])
 define("cd1copy_1747", 2, [0, 0, 120, 70], fill="#7f6000",
        captions={1: "number cupboard", 2: "number cupboard (open)"},
-       children=[quiet(put("s2", x=5, y=5, w=40, h=20, fill="#cccccc")),
-                 quiet(put("thing5", span=2, x=70, y=30, w=30, h=25, fill=colour(5)))])
+       children=[put("s2", x=5, y=5, w=40, h=20, fill="#cccccc"),
+                 put("thing5", span=2, x=70, y=30, w=30, h=25, fill=colour(5))])
 define("Symbol9copy9_1754", 5, [0, 0, 110, 80], fill="#783f04", captions={1: "exit door", 5: "exit door (open)"})
 define("Symbol33copy2_1742", 12, [0, 0, 140, 90], fill="#93c47d", captions={1: "filter", 12: "filter (done)"},
        children=[put("thing14", span=12, x=40, y=20, w=90, h=60, fill=colour(14), caption=name(14))])
@@ -143,7 +138,7 @@ define("Symbol2copy10_1876", 4, [0, 0, 300, 350], fill="#7f6000",
                  pickup(4, 100, 140, 100, 70, span=4)])
 define("Symbol1copy20_1868", 2, [0, 0, 320, 350], fill="#7f6000",
        captions={1: "number cupboard (locked)", 2: "number cupboard (open)"},
-       children=[quiet(put(f"g{k}", span=1, x=x, y=40, w=55, h=55, fill="#ffffff", inp=False))
+       children=[put(f"g{k}", span=1, x=x, y=40, w=55, h=55, fill="#ffffff", inp=False)
                  for k, (x, _) in enumerate(grid(4, 25, 0, 70), start=1)] +
        [put("nopuz", span=1, x=60, y=200, w=200, h=80, fill=LINK, caption="number lock"),
         pickup(5, 110, 140, 100, 70, span=2)])
@@ -166,7 +161,7 @@ define("level6_za", 1, [0, 0, 180, 110], fill="#a0522d", caption="drawer", child
 define("Symbol22copy2_1863", 5, [0, 0, 300, 500], fill="#783f04",
        captions={1: "exit door (locked)", 2: "exit door unlocking", 3: "exit door unlocking", 4: "exit door (open)",
                  5: "exit door (open)"},
-       children=[quiet(put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False))])
+       children=[put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False)])
 define("level6_brushhh", 3, [0, 0, 150, 120], fill=LOCK, captions={1: "tile board", 3: "tile board (open)"})
 define("level6_colorpuzz", 3, [0, 0, 150, 120], fill="#741b47", captions={1: "colour board", 3: "colour board (open)"})
 define("Tween48copy2_1744", 2, [0, 0, 150, 120], fill=LOCK, captions={1: "tile board", 2: "tile board (open)"},
@@ -182,9 +177,9 @@ define("Symbol34copy4_1823", 1, [0, 0, 300, 200], fill=colour(4), caption="envel
 define("fhhf_1818", 2, [0, 0, 300, 220], fill=colour(2), captions={1: "sticker on a sheet", 2: "sticker peeled off"},
        children=[put("sticker3", x=20, y=20, w=100, h=60, fill="#f6b26b", caption="sticker", inp=False),
                  pickup(11, 150, 110, 110, 80, span=2)])
-quiet(define("hy6h_1817", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+define("hy6h_1817", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker3", "fhhf_1818", x=-150, y=-110),
-    close(3)]))
+    close(3)])
 define("Symbol8copy6_1815", 3, [0, 0, 200, 140], fill="#f9cb9c",
        captions={1: "inner sticker", 2: "inner sticker peeling", 3: "pattern: 3121 1431 3311 1424"},
        children=[put("hitstobj3", span=1, x=50, y=40, w=100, h=60, fill="#e69138", caption="sticker edge")])
@@ -195,14 +190,14 @@ define("dfgcopy_1814", 2, [0, 0, 340, 260], fill=colour(10), captions={1: "card 
                                                                        2: "card, the sticker off"},
        children=[put("sticker4", x=10, y=10, w=80, h=40, fill="#f6b26b", caption="sticker", inp=False),
                  put("sticker", "Symbol8copy6_1815", span=2, x=70, y=60)])
-quiet(define("fr4wf_1813", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+define("fr4wf_1813", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker4", "dfgcopy_1814", x=-170, y=-130),
-    close(4)]))
+    close(4)])
 define("asdacopy_1825", 2, [0, 0, 300, 220], fill=colour(8), captions={1: "pipe piece", 2: "pipe piece (turned)"},
        children=[pickup(13, 100, 70, 110, 80, span=2)])
-quiet(define("ghrtyh_1824", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+define("ghrtyh_1824", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("stobj8", "asdacopy_1825", x=-150, y=-110),
-    close(5)]))
+    close(5)])
 define("Symbol23copy3_1829", 2, [-300, -200, 600, 400], fill=colour(5),
        captions={1: "time machine (shut)", 2: "time machine (open)"},
        children=[put("zs4", span=1, x=-300, y=-200, w=600, h=400, fill="#674ea7", caption="time machine lid"),
@@ -218,7 +213,7 @@ define("level6_photo", 1, [0, 0, 400, 220], fill=colour(14), caption="photo of f
 # Pieces the room never places.
 define("Symbol9copy11_1884", 4, [0, 0, 300, 500], fill="#783f04", captions={1: "exit door"})
 define("yhb_1887", 5, [0, 0, 300, 500], fill="#783f04", captions={1: "exit door"},
-       children=[quiet(put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False))])
+       children=[put("hitstobj7", x=110, y=240, w=80, h=60, fill="#3d2b00", inp=False)])
 define("Symbol32copy3_1845", 1, [0, 0, 120, 100], fill="#7f6000", caption="box", children=[pickup(9, 15, 15)])
 define("Tween20copy_1883", 1, [0, 0, 120, 100], fill="#0b5394", caption="dark picture",
        children=[put("thing15", x=20, y=20, w=80, h=60, fill=colour(15), caption=name(15), inp=False)])
@@ -243,7 +238,7 @@ ITEM_BOX = [-37, -37, 74, 74]
 for k in range(1, 16):
     more = ICON_FRAMES.get(k, {})
     define(f"level6_stobj{k}", 1 + len(more), ITEM_BOX, fill=colour(k), caption=name(k), captions=more or None)
-strip("level6_strip", [quiet(slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959")) for k in range(1, 31)],
+strip("level6_strip", [slot(k, *slot_at(k), [-40, -40, 80, 80], "#595959") for k in range(1, 31)],
       [put(f"stobj{k}", f"level6_stobj{k}", y=-1200) for k in range(1, 16)],
       under=[backdrop(90, 432.8, x=-45, y=-45, fill="#262626")])
 
@@ -315,12 +310,12 @@ EVERY = [2, 29]
 PARKED = dict(x=507.85, y=-445.5)
 room += [
     put("back_btn", x=20, y=590, w=120, h=45, fill=GREY, caption="back", span=EVERY),
-    quiet(cover("panel_stop_mc", 960, 650)),
+    cover("panel_stop_mc", 960, 650),
     put("storagedevice", "level6_strip", x=1040, y=175),
     put("prev_inv", x=1000, y=85, w=80, h=40, fill=GREY, caption="previous", alpha=0.58),
-    quiet(put("phit", x=1000, y=85, w=80, h=40, fill="#202020", alpha=0.5)),
+    put("phit", x=1000, y=85, w=80, h=40, fill="#202020", alpha=0.5),
     put("next_inv", x=1000, y=568, w=80, h=40, fill=GREY, caption="next", alpha=0.58),
-    quiet(put("nhit", x=1000, y=568, w=80, h=40, fill="#202020", alpha=0.5)),
+    put("nhit", x=1000, y=568, w=80, h=40, fill="#202020", alpha=0.5),
     put("panel1", "level6_panel1", **PARKED),
     put("panel3", "hy6h_1817", **PARKED),
     put("panel4", "fr4wf_1813", **PARKED),
@@ -328,7 +323,7 @@ room += [
     put("panel6", "level6_panel6", **PARKED),
     put("panel7", "level6_panel7", **PARKED),
     put("panel8", "level6_panel8", **PARKED),
-    quiet(cover("stop_mc", 1100, 650, alpha=0.3)),
+    cover("stop_mc", 1100, 650, alpha=0.3),
 ]
 for p in room[-15:]:
     p["span"] = EVERY
