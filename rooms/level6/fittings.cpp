@@ -160,6 +160,7 @@ const Steps kSteps[] = {
      .pickup = Pickup<level6>{.name = "thing3", .item = 3},
      .onFrame =
          [](Self& self, level6& r, int f) {
+           if (f == 1) return;  // it stands until the valve starts it
            if (f == 2) r.nav().blocker(true);
            if (f < 5) return playFrom2(self, "glow1");
            r.nav().blocker(false);

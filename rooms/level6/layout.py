@@ -17,7 +17,7 @@ RED, GREEN, BLUE, YELLOW, ORANGE = "#d93025", "#2e9e44", "#2a5cc8", "#f1c232", "
 COLOURS = {1: ("red", RED), 2: ("green", GREEN), 3: ("blue", BLUE), 4: ("yellow", YELLOW)}  # colour-lock faces
 
 # What each item is, and its colour.
-ITEMS = {1: ("tap handle", "#b7b7b7"), 2: ("sticker sheet", "#ffe599"), 3: ("small key", "#f1c232"),
+ITEMS = {1: ("tap handle", "#b7b7b7"), 2: ("stickers", "#ffe599"), 3: ("small key", "#f1c232"),
          4: ("envelope", "#f4cccc"), 5: ("time machine", "#8e7cc3"), 6: ("cartridge", "#6aa84f"),
          7: ("exit key", "#bf9000"), 8: ("pipe piece", ORANGE), 9: ("basin plug", "#666666"),
          10: ("stickered card", "#cfe2f3"), 11: ("scraper", "#a61c00"), 12: ("spare part", "#999999"),
@@ -83,7 +83,7 @@ TARGETS = [(TIP, 0), (0, TIP), (-TIP, 0), (0, -TIP)]
 define("clock", 1, [-170, -170, 340, 340], fill="#f3f3f3", caption="clock face", children=[
     quiet(put(f"hit{k}", x=x - 20, y=y - 20, w=40, h=40, fill="#d9ead3", inp=False))
     for k, (x, y) in enumerate(TARGETS, start=1)] +
-    [quiet(put(f"ca{k}", x=-110 + 60 * (k - 1), y=180, w=40, h=30, alpha=0, fill=GREEN, inp=False))
+    [quiet(put(f"ca{k}", x=-110 + 60 * (k - 1), y=164, w=40, h=22, alpha=0, fill=GREEN, inp=False))
      for k in range(1, 5)] + [needle])
 
 # --- fittings of the basin and the key pipe ("zoom2", "zoom4") ---------------------------
@@ -92,13 +92,13 @@ define("TAbtap_1840", 2, [0, 0, 260, 260], fill="#999999", captions={1: "dry tap
     anim("tab", "tap spout", 20, 20, 220, 40)])
 
 define("Symbol29copy_1730", 19, [0, 0, 160, 100], fill=ORANGE, captions={1: "orange pipe", 19: "orange pipe (open)"},
-       children=[anim("water1", "water", 0, 0, 160, 30), pickup(8, 40, 35, 80, 55, span=19)])
+       children=[anim("water1", "water", 0, 20, 160, 25), pickup(8, 40, 48, 80, 48, span=19)])
 define("Symbol10copy7_1850", 5, [0, 0, 400, 420], fill="#b4a7d6",
        captions={1: "basin (dry)", 2: "basin filling", 3: "basin of muddy water", 4: "basin (clean)",
                  5: "basin with an orange pipe"},
-       children=[anim("water1", "water", 20, 20, 360, 60, span=[2, 5]), anim("dust2", "dust", 20, 90, 360, 40, fill="#a0522d", span=[2, 5]),
-                 anim("water", "muddy water", 20, 140, 360, 60, span=[3, 5]),
-                 put("thing1b", span=3, x=100, y=220, w=200, h=80, fill="#7f6000", caption="muddy water"),
+       children=[anim("water1", "water", 20, 20, 360, 60, span=[2, 3]), anim("dust2", "dust", 20, 90, 360, 40, fill="#a0522d", span=[2, 3]),
+                 anim("water", "muddy water", 20, 140, 360, 60, span=3),
+                 put("thing1b", span=3, x=100, y=220, w=200, h=80, fill="#7f6000", caption="drain lever"),
                  put("place2", span=[4, 5], x=20, y=330, w=160, h=60, fill=LINK, caption="under the basin"),
                  put("hitstobj4", span=4, x=220, y=330, w=160, h=60, fill="#444444", caption="plug hole"),
                  put("orangepipe", "Symbol29copy_1730", span=5, x=220, y=220)])
@@ -106,8 +106,8 @@ define("Symbol10copy7_1850", 5, [0, 0, 400, 420], fill="#b4a7d6",
 define("Symbol17copy_1719", 5, [0, 0, 130, 220], fill="#b45f06",
        captions={1: "key pipe", 2: "key pipe turning", 3: "key pipe turning", 4: "key pipe turning",
                  5: "key pipe (open)"},
-       children=[anim("glow1", "glow", 0, 0, 130, 40, fill="#ffd966"), anim("glow2", "glow", 0, 50, 130, 40, fill="#ffd966"),
-                 pickup(3, 25, 120, 80, 60, span=5)])
+       children=[anim("glow1", "glow", 0, 22, 130, 40, fill="#ffd966"), anim("glow2", "glow", 0, 70, 130, 40, fill="#ffd966"),
+                 pickup(3, 25, 130, 80, 60, span=5)])
 define("Symbol21copy3_1717", 2, [0, 0, 320, 260], fill="#783f04", captions={1: "pipe box (shut)", 2: "pipe box (open)"},
        children=[put("place3", span=1, x=60, y=80, w=200, h=80, fill="#5b3a1a", caption="pipe box lid"),
                  put("place4a", span=2, x=20, y=180, w=140, h=60, fill="#cc4125", caption="pipe valve"),
@@ -117,7 +117,7 @@ define("Symbol21copy3_1717", 2, [0, 0, 320, 260], fill="#783f04", captions={1: "
 define("level6_orangepipe", 19, [0, 0, 50, 30], fill=ORANGE, captions={1: ""})
 define("Symbol10copy8_1725", 8, [0, 0, 120, 70], fill="#b4a7d6",
        captions={1: "dry basin", 2: "basin filling", 6: "clean basin", 7: "clean basin", 8: "basin with a pipe"},
-       children=[put("orangepipe", "level6_orangepipe", x=60, y=35)])
+       children=[put("orangepipe", "level6_orangepipe", x=60, y=35, span=8)])
 define("level6_keypipebg", 2, [0, 0, 100, 70], fill="#783f04", captions={1: "pipe box", 2: "pipe box (open)"})
 define("level6_puzbg", 2, [0, 0, 120, 70], fill=LOCK, captions={1: "tile board", 2: "tile board (open)"})
 define("level6_screenbg", 2, [0, 0, 110, 70], fill="#444444", captions={1: "dusty screen", 2: "screen (clean)"})
@@ -173,14 +173,18 @@ define("Tween48copy2_1744", 2, [0, 0, 150, 120], fill=LOCK, captions={1: "tile b
        children=[put("thing9", span=2, x=30, y=40, w=90, h=40, fill=colour(9), caption=name(9))])
 
 # --- what the item panels show ---------------------------------------------------------------
+def close(k):
+    return put(f"close{k}", x=280, y=-240, w=90, h=40, fill=GREY, caption="close")
+
+
 define("Symbol34copy4_1823", 1, [0, 0, 300, 200], fill=colour(4), caption="envelope (open)",
        children=[pickup(10, 90, 60, 120, 80)])
 define("fhhf_1818", 2, [0, 0, 300, 220], fill=colour(2), captions={1: "sticker on a sheet", 2: "sticker peeled off"},
        children=[put("sticker3", x=20, y=20, w=100, h=60, fill="#f6b26b", caption="sticker", inp=False),
                  pickup(11, 150, 110, 110, 80, span=2)])
-define("hy6h_1817", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+quiet(define("hy6h_1817", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker3", "fhhf_1818", x=-150, y=-110),
-    put("close3", x=280, y=-240, w=90, h=40, fill=GREY, caption="close")])
+    close(3)]))
 define("Symbol8copy6_1815", 3, [0, 0, 200, 140], fill="#f9cb9c",
        captions={1: "inner sticker", 2: "inner sticker peeling", 3: "pattern: 3121 1431 3311 1424"},
        children=[put("hitstobj3", span=1, x=50, y=40, w=100, h=60, fill="#e69138", caption="sticker edge")])
@@ -191,14 +195,14 @@ define("dfgcopy_1814", 2, [0, 0, 340, 260], fill=colour(10), captions={1: "card 
                                                                        2: "card, the sticker off"},
        children=[put("sticker4", x=10, y=10, w=80, h=40, fill="#f6b26b", caption="sticker", inp=False),
                  put("sticker", "Symbol8copy6_1815", span=2, x=70, y=60)])
-define("fr4wf_1813", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+quiet(define("fr4wf_1813", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("sticker4", "dfgcopy_1814", x=-170, y=-130),
-    put("close4", x=280, y=-240, w=90, h=40, fill=GREY, caption="close")])
+    close(4)]))
 define("asdacopy_1825", 2, [0, 0, 300, 220], fill=colour(8), captions={1: "pipe piece", 2: "pipe piece (turned)"},
        children=[pickup(13, 100, 70, 110, 80, span=2)])
-define("ghrtyh_1824", 1, [-380, -250, 760, 500], fill=PANEL, children=[
+quiet(define("ghrtyh_1824", 1, [-380, -250, 760, 500], fill=PANEL, children=[
     put("stobj8", "asdacopy_1825", x=-150, y=-110),
-    put("close5", x=280, y=-240, w=90, h=40, fill=GREY, caption="close")])
+    close(5)]))
 define("Symbol23copy3_1829", 2, [-300, -200, 600, 400], fill=colour(5),
        captions={1: "time machine (shut)", 2: "time machine (open)"},
        children=[put("zs4", span=1, x=-300, y=-200, w=600, h=400, fill="#674ea7", caption="time machine lid"),
@@ -220,10 +224,6 @@ define("Tween20copy_1883", 1, [0, 0, 120, 100], fill="#0b5394", caption="dark pi
        children=[put("thing15", x=20, y=20, w=80, h=60, fill=colour(15), caption=name(15), inp=False)])
 
 
-def close(k):
-    return put(f"close{k}", x=280, y=-240, w=90, h=40, fill=GREY, caption="close")
-
-
 PANEL_BACK = [backdrop(760, 500, x=-380, y=-250, fill=PANEL)]
 panel("level6_panel1", [put("", "Symbol34copy4_1823", x=-150, y=-100)], close(1), under=PANEL_BACK)
 panel("level6_panel6", [put("", "level6_photo", x=-200, y=-110)], close(6), under=PANEL_BACK)
@@ -236,8 +236,9 @@ def slot_at(k):
     return (0, (k - 1) * 85.7) if k <= 5 else (200, (k - 6) * 85.7)  # slots 6+ off the stage
 
 
-ICON_FRAMES = {2: {2: "sticker sheet (peeled)"}, 5: {2: "time machine (open)"}, 8: {2: "pipe piece (turned)"},
-               10: {2: "card, sticker off", 3: "card (clean)"}}
+# Short words: an icon's caption stays inside its box.
+ICON_FRAMES = {2: {2: "peeled stickers"}, 5: {2: "open machine"}, 8: {2: "turned pipe"},
+               10: {2: "peeled card", 3: "clean card"}}
 ITEM_BOX = [-37, -37, 74, 74]
 for k in range(1, 16):
     more = ICON_FRAMES.get(k, {})
@@ -272,7 +273,7 @@ HOTSPOTS = ["shelf", "shelf corner", "two cupboards", "filter", "wash basin", "s
             "tile board", "colour lock"]
 scene(2, "the workshop",
       *row(numbered("hit", 1, 9), 30, 30, 310, 180, cols=3, w=280, h=150, fill=LINK, captions=HOTSPOTS),
-      on_spot(picture(put("thing1", w=50, h=40, fill=colour(1), caption=name(1))), 1),
+      on_spot(picture(put("thing1", w=80, h=40, fill=colour(1), caption=name(1))), 1, 120),
       on_spot(picture(put("place5", "level6_place5", scale=0.5)), 2),
       on_spot(picture(put("keyboardbg", "cd2copy_1750")), 3, 10),
       on_spot(picture(put("noboardbg", "cd1copy_1747")), 3),
@@ -331,7 +332,7 @@ room += [
 ]
 for p in room[-15:]:
     p["span"] = EVERY
-define("level6", 29, labels={"start": 1, "bg1": 2, "zoom1": 3, "zoom2": 4, "zoom3": 5, "zoom4": 6, "zoom5": 7,
+define("level6", 29, labels={"bg1": 2, "zoom1": 3, "zoom2": 4, "zoom3": 5, "zoom4": 6, "zoom5": 7,
                              "zoom12": 14, "zoom15": 17, "zoom18": 20, "zoom19": 21, "zoom22": 24, "zoom23": 25,
                              "zoom25": 27, "zoom27": 29},
        children=room)

@@ -174,8 +174,8 @@ std::vector<Scene> level6::scenes() {
   };
   auto show = [this](const char* label) { return [this, label](const rt::Event&) { nav().showScene(label); }; };
   return {
-      Scene{.label = "start", .kind = SceneKind::Plain,
-            .steps = {Wire{"bluegen", rt::EventType::Press, "bluegenfun", show("bg1")}}},
+      Scene{.label = "start card", .kind = SceneKind::Plain,
+            .steps = {Wire{"bluegen", rt::EventType::Press, "bluegenfun", show("bg1")}}, .frame = 1},
       // The pictures and copies here take no press; only the filter copy offers an item.
       Scene{.label = "bg1",
             .kind = SceneKind::Overview,

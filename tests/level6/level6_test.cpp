@@ -44,7 +44,7 @@ class Room6 : public harness::RoomTest<level6> {
   int level() const override { return 6; }
   // Onto the overview, with the start routine run.
   Lines wayIn() const override {
-    return harness::wayToLevel(6) + Lines{"expect room label start", "press room.bluegen", "wait 10",
+    return harness::wayToLevel(6) + Lines{"expect room frame 1", "press room.bluegen", "wait 10",
                                           "expect room label bg1"};
   }
   harness::RoomChecks checks() const override {
@@ -61,7 +61,7 @@ class Room6 : public harness::RoomTest<level6> {
   }
   std::string item(int K) const { return "room.storagedevice.stobj" + std::to_string(K); }
 
-  std::vector<std::string> unvisited_ = {"start"};
+  std::vector<std::string> unvisited_ = {"start card"};
 };
 
 // --- the whole road and what every scene offers a player -----------------------------------
@@ -75,7 +75,7 @@ TEST_F(Room6, WalkthroughSkipsNoPathAndSpendsEveryItem) {
 TEST_F(Room6, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
   expectPlayableScenes("at the start");
   // Those two move on by themselves once the tap has run.
-  unvisited_ = {"start", "zoom2", "zoom3"};
+  unvisited_ = {"start card", "zoom2", "zoom3"};
   roadShortOfTheDoor(room());
   expectPlayableScenes("short of the door");
   room().open[14] = true;
@@ -148,7 +148,7 @@ TEST_F(Room6, EveryClassIsBuiltByItsName) {
 
 class Room6Card : public Room6 {
  protected:
-  Lines wayIn() const override { return harness::wayToLevel(6) + Lines{"expect room label start"}; }
+  Lines wayIn() const override { return harness::wayToLevel(6) + Lines{"expect room frame 1"}; }
 };
 
 TEST_F(Room6Card, ClockStartsOnceTenMillisecondsAfterTheOverview) {
@@ -335,7 +335,9 @@ TEST_F(Room6, BasinRunsItsWaterOnlyOnTheFirstEntryAfterTheTap) {
   ASSERT_TRUE(play({"press room.hit5", "expect room label zoom4", "expect room.place6 frame 2",
                     "expect room.back_btn hidden", "wait 499", "expect room.place6 frame 2", "wait 1",
                     "expect room.place6 frame 3", "expect room.back_btn hidden", "press room.place6.thing1b",
-                    "expect room.place6 frame 4", "expect room.back_btn visible"}));
+                    "expect room.place6 frame 4", "expect room.back_btn visible",
+                    // drained: no muddy water or dust is drawn in the clean basin
+                    "expect room.place6.water absent", "expect room.place6.dust2 absent"}));
   EXPECT_TRUE(room().open[4]);
   ASSERT_TRUE(play({"press room.back_btn", "press room.hit5", "expect room.place6 frame 4",
                     "expect room.back_btn visible", "wait 600", "expect room.place6 frame 4",
@@ -376,7 +378,8 @@ TEST_F(Room6, FittingsRepeatTheirStepsOnALaterEntry) {
 TEST_F(Room6, KeyPipeLeftDuringItsDelayStepsNoMore) {
   room().open[3] = room().open[23] = true;
   ASSERT_TRUE(play({"press room.hit5", "click room.keypipe.place4a", "wait 100", "press room.back_btn", "wait 1500",
-                    "expect room.stop_mc hidden", "press room.hit5", "expect room.keypipe.pipe frame 1"}));
+                    "expect room.stop_mc hidden", "press room.hit5", "expect room.keypipe.pipe frame 1", "frames 3",
+                    "expect room.keypipe.pipe.glow1 frame 1"}));  // its glow runs only with its steps
   EXPECT_FALSE(room().open[5]);
 }
 
@@ -398,6 +401,8 @@ TEST_F(Room6, Panel1OpenedAgainDuringItsCloseSlideEndsOpen) {
 // --- the overview's copies -------------------------------------------------------------------------
 
 TEST_F(Room6, OverviewCopiesOfferNothingButTheFilters) {
+  // the overview's basin shows an orange pipe only once the basin has one
+  ASSERT_TRUE(play({"expect room.dustbg frame 1", "expect room.dustbg.orangepipe absent"}));
   for (int n : {3, 4, 7, 26}) room().open[n] = true;
   ASSERT_TRUE(play({"press room.hit1", "press room.back_btn", "expect room.dustbg frame 8",
                     "expect room.dustbg.orangepipe frame 19", "expect room.dustbg.orangepipe.thing8 absent",
