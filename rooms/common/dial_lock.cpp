@@ -18,6 +18,19 @@ DialRow counterDials(int dials, int faces, std::vector<int> answer) {
           .followUpOnlyWhilePlaced = true};
 }
 
+DialRow directDials(int dials, int faces, std::vector<int> answer, bool followUpOnlyWhilePlaced) {
+  return {.dialPrefix = "g",
+          .dials = dials,
+          .faces = faces,
+          .pressKey = "click_fun",
+          .answer = std::move(answer),
+          .mode = DialMode::Direct,
+          .armDelayMs = 100,
+          .onSolve = OnSolve::DisarmAll,
+          .followUpMs = 300,
+          .followUpOnlyWhilePlaced = followUpOnlyWhilePlaced};
+}
+
 DialLock::DialLock(rt::Clip& owner, DialRow row) : owner_(owner), row_(std::move(row)) {}
 
 DialLock::~DialLock() = default;

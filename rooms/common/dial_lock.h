@@ -57,6 +57,13 @@ struct DialRow {
 // lock is still placed (leaving sooner voids the solve). `answer[0]` is unused.
 DialRow counterDials(int dials, int faces, std::vector<int> answer);
 
+// The locks of rooms 6 and 7: dials `g1`.. (handler key `click_fun`) compared
+// with the answer and the gate after every press, armed 100 ms after they are
+// built; solved, the dials stop taking presses, an advert is asked for and the
+// follow-up runs 300 ms later, only while the lock is placed unless the room
+// says otherwise.
+DialRow directDials(int dials, int faces, std::vector<int> answer, bool followUpOnlyWhilePlaced);
+
 class DialLock {
  public:
   DialLock(rt::Clip& owner, DialRow row);

@@ -17,16 +17,7 @@
 
 namespace room4 {
 
-using rooms::all;
-using rooms::Do;
-using rooms::flag;
-using rooms::FrameIf;
-using rooms::HideIf;
-using rooms::Link;
-using rooms::Offer;
-using rooms::Scene;
-using rooms::SceneKind;
-using rooms::Wire;
+using namespace rooms::steps;
 using rooms::gamepg::dialFaces;
 using rooms::gamepg::handler;
 using rooms::gamepg::join;

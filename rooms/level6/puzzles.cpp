@@ -28,22 +28,10 @@ namespace {
 using Lock = rooms::LockRow<level6>;
 using Self = rooms::Fitting<level6>;
 
-// What the three locks share: dials `g1`.. compared with the answer and the gate
-// after every press, armed 100 ms after they are built; solved, the dials stop
-// taking presses, an advert is asked for and the follow-up runs 300 ms later.
+// What the three locks share: the kit's direct dials; kept: the follow-up runs
+// after the scene was left.
 rooms::DialRow dials(int count, int faces, std::vector<int> answer) {
-  return {
-      .dialPrefix = "g",
-      .dials = count,
-      .faces = faces,
-      .pressKey = "click_fun",
-      .answer = std::move(answer),
-      .mode = rooms::DialMode::Direct,
-      .armDelayMs = 100,
-      .onSolve = rooms::OnSolve::DisarmAll,
-      .followUpMs = 300,
-      .followUpOnlyWhilePlaced = false,  // kept: the follow-up runs after the scene was left
-  };
+  return rooms::directDials(count, faces, std::move(answer), /*followUpOnlyWhilePlaced=*/false);
 }
 
 // A follow-up's clip step acts on the clip the current scene shows, if any.

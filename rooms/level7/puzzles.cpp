@@ -32,22 +32,10 @@ namespace {
 
 using Lock = rooms::LockRow<level7>;
 
-// What the six locks share: dials `g1`.. compared after every press, gate
-// included; armed 100 ms after they are built; solved, the dials stop taking
-// presses, an advert is asked for and the follow-up runs 300 ms later.
+// What the six locks share: the kit's direct dials; kept: leaving within 300 ms
+// voids the solve.
 rooms::DialRow dials(int count, int faces, std::vector<int> answer = {}) {
-  return {
-      .dialPrefix = "g",
-      .dials = count,
-      .faces = faces,
-      .pressKey = "click_fun",
-      .answer = std::move(answer),
-      .mode = rooms::DialMode::Direct,
-      .armDelayMs = 100,
-      .onSolve = rooms::OnSolve::DisarmAll,
-      .followUpMs = 300,
-      .followUpOnlyWhilePlaced = true,  // kept: leaving within 300 ms voids the solve
-  };
+  return rooms::directDials(count, faces, std::move(answer), /*followUpOnlyWhilePlaced=*/true);
 }
 
 // `asol2`: the hair spots in the order first treated; a spot not yet treated
