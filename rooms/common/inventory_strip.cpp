@@ -82,6 +82,8 @@ void InventoryStrip::recordHomes() {
     }
     homeX[k] = s->x;
     homeY[k] = s->y;
+    // Mend: else an item picked up before a delayed start loses its slot to the next pickup.
+    if (const int K = itemIn(k); slotTaken(k) && K != 0 && slotOf(K) == k) continue;
     s->vars["free"] = 0;
     s->vars[row_.slotItemField] = 0;
   }

@@ -95,7 +95,8 @@ class InventoryStrip {
 
   const StripRow& row() const { return row_; }
 
-  // Start routine: records the homes of the slots and empties them.
+  // Start routine: records the homes of the slots and empties those that hold
+  // no item (one picked up before a delayed start keeps its slot).
   void recordHomes();
   // The overview wires the pager buttons.
   void wirePager();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rooms/level7/level7.h"
@@ -177,6 +178,18 @@ TEST_F(Room7Card, TheOptionsPanelOnTheStartCardLeavesOneClock) {
   ASSERT_TRUE(play({"click options", "wait 500", "click optionsPanel.closeOp", "wait 1000", "press room.rosegirl",
                     "wait 10", "wait 3000"}));
   EXPECT_EQ(shell("timeCount7"), 4);  // one clock, running since the panel's close restarted it
+}
+
+// The start runs 10 ms after the card's press; a pickup inside those 10 ms keeps
+// its slot, and the next one lands beside it.
+TEST_F(Room7Card, APickupBeforeTheStartKeepsItsSlot) {
+  ASSERT_TRUE(play({"press room.rosegirl", "press room.hit1", "press room.thing1", "wait 10", "press room.back_btn",
+                    "press room.hit4", "press room.thing4"}));
+  auto& strip = room().strip();
+  EXPECT_EQ(strip.packed(), (std::vector<int>{1, 4}));
+  EXPECT_TRUE(strip.holds(1) && strip.holds(4));
+  EXPECT_TRUE(strip.item(1)->visible && strip.item(4)->visible);
+  EXPECT_NE(std::pair(strip.item(1)->x, strip.item(1)->y), std::pair(strip.item(4)->x, strip.item(4)->y));
 }
 
 // --- the dial locks -----------------------------------------------------------------------

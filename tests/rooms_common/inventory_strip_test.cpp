@@ -2,6 +2,9 @@
 // rules, F = 6, checkout C = 5, L = 4) on the fixture strip.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "fixture.h"
 
 using fixture::World;
@@ -229,6 +232,25 @@ TEST(InventoryStrip, FullStripPlacesNothing) {
   EXPECT_EQ(room->strip.slotOf(6), 0);
   EXPECT_EQ(room->strip.packed(), range(1, 5));
   EXPECT_DOUBLE_EQ(room->strip.item(6)->x, -900);
+}
+
+// Mend: a pickup between the overview's entry and its delayed start (rooms 2, 3,
+// 6, 7) keeps its slot when the start records the homes; the next pickup takes
+// the slot after it, not the same place.
+TEST(InventoryStrip, APickupBeforeADelayedStartKeepsItsSlot) {
+  World w;
+  auto room = w.start({.a = [](rooms::SceneRow& a) { a.startDelayMs = 10; }});
+  w.press(room->child("hit1"));
+  w.press(room->child("object3"));
+  ASSERT_EQ(room->onceCalls, 0);
+  w.sched().advanceMs(10);
+  ASSERT_EQ(room->onceCalls, 1);
+  EXPECT_EQ(room->strip.packed(), (std::vector<int>{3}));
+  w.press(room->child("object4"));
+  EXPECT_EQ(room->strip.packed(), (std::vector<int>{3, 4}));
+  expectBound(*room);
+  EXPECT_NE(std::pair(room->strip.item(3)->x, room->strip.item(3)->y),
+            std::pair(room->strip.item(4)->x, room->strip.item(4)->y));
 }
 
 // Mend: an item never picked up has slot 0; releasing it only hides it.
