@@ -17,7 +17,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -48,6 +50,16 @@ struct RoomChecks {
   std::vector<std::string> unvisited{};
   // How long a scene settles before its controls are checked (its locks arm).
   int settleMs = 300;
+};
+
+// A way to a scene, after the flags a case sets, and the scene shown after
+// each press of the back button (`backPress`, e.g. "press room.backbtn").
+template <typename Room>
+struct BackTrip {
+  const char* name;
+  std::function<void(Room&)> flags;
+  Lines way;
+  std::vector<const char*> backs;
 };
 
 template <class Room>
@@ -98,6 +110,34 @@ class RoomTest : public ::testing::Test {
     if (!r) throw std::runtime_error("the current room is not of the suite's class");
     return *r;
   }
+  void expectBackTargets(std::span<const BackTrip<Room>> cases, const std::string& backPress) {
+    for (const BackTrip<Room>& c : cases) {
+      SCOPED_TRACE(c.name);
+      ASSERT_TRUE(enterRoom());
+      if (c.flags) c.flags(room());
+      ASSERT_TRUE(play(c.way));
+      for (const char* label : c.backs) ASSERT_TRUE(play({backPress, std::string("expect room label ") + label}));
+    }
+  }
+
+  // The overview entered four times through `awayAndBack`, each time with the
+  // blocker `stop_mc` and the shell's `ophide` shown: every start routine hides
+  // both, and only the first starts the room clock, which then counts once a second.
+  void expectOneClockOverOverviewEntries(const Lines& awayAndBack) {
+    const std::string n = std::to_string(level());
+    const double id = shell("tId" + n);
+    const double t0 = shell("timeCount" + n);
+    for (int k = 0; k < 4; ++k) {
+      ASSERT_TRUE(play(awayAndBack));
+      room().child("stop_mc")->visible = true;
+      h_->main()->child("ophide")->visible = true;
+      ASSERT_TRUE(play({"wait 0", "expect room.stop_mc hidden", "expect ophide hidden"}));
+    }
+    EXPECT_EQ(shell("tId" + n), id) << "a second room timer was started";
+    ASSERT_TRUE(play({"wait 3000"}));
+    EXPECT_EQ(shell("timeCount" + n), t0 + 3);
+  }
+
   double shell(const std::string& field) { return h_->main()->members().get(field).value_or(-1); }
   int adRequests() { return h_->ads().count("interstitial-load") + h_->ads().count("interstitial-show"); }
 

@@ -94,12 +94,7 @@ TEST_F(Room4, EachHotspotActsOnItsOwnEvent) {
   }
 }
 
-struct BackCase {
-  const char* name;
-  std::function<void(level4&)> flags;
-  Lines way;
-  std::vector<const char*> backs;  // the scene shown after each back click
-};
+using BackCase = harness::BackTrip<level4>;
 
 const BackCase kBacks[] = {
     {"doorpg once waterpg was seen passes on to it",
@@ -121,14 +116,7 @@ const BackCase kBacks[] = {
 };
 
 TEST_F(Room4, BackLeadsToTheOverviewInTheScenesNumberOfPresses) {
-  for (const BackCase& c : kBacks) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(enterRoom());
-    c.flags(room());
-    ASSERT_TRUE(play(c.way));
-    for (const char* label : c.backs)
-      ASSERT_TRUE(play({"click room.bck_btn", std::string("expect room label ") + label}));
-  }
+  expectBackTargets(kBacks, "click room.bck_btn");
 }
 
 // --- the cabinet ------------------------------------------------------------------------------

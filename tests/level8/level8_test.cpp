@@ -66,12 +66,7 @@ TEST_F(Room8, EveryControlHasACaptionAndLiesClearOfTheShellsParts) {
 
 // --- back targets ----------------------------------------------------------------------
 
-struct BackCase {
-  const char* name;
-  std::function<void(room8::level8&)> flags;
-  Lines way;                  // to the scene
-  std::vector<const char*> backs;  // the scene shown after each back press
-};
+using BackCase = harness::BackTrip<room8::level8>;
 
 const BackCase kBackCases[] = {
     {"a lock's solve shows s5, whose back is the overview",
@@ -102,29 +97,14 @@ const BackCase kBackCases[] = {
 };
 
 TEST_F(Room8, BackLeadsToTheSceneBackTarget) {
-  for (const BackCase& c : kBackCases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(enterRoom());
-    if (c.flags) c.flags(room());
-    ASSERT_TRUE(play(c.way));
-    for (const char* label : c.backs) ASSERT_TRUE(play({"press room.backbtn", std::string("expect room label ") + label}));
-  }
+  expectBackTargets(kBackCases, "press room.backbtn");
 }
 
 // --- the overview: start routine and display copies -------------------------------------
 
 TEST_F(Room8, OverviewEnteredAgainStartsTheClockOnceAndLiftsTheCovers) {
-  const double id = shell("tId8");
-  const double t0 = shell("timeCount8");
-  for (int n = 0; n < 4; ++n) {
-    ASSERT_TRUE(play({"press room.hit1", "press room.backbtn"}));  // the start routine is due on the next turn
-    room().child("stop_mc")->visible = true;
-    h_->main()->child("ophide")->visible = true;
-    ASSERT_TRUE(play({"wait 0", "expect room.stop_mc hidden", "expect ophide hidden"}));
-  }
-  EXPECT_EQ(shell("tId8"), id) << "a second room timer was started";
-  ASSERT_TRUE(play({"wait 3000"}));
-  EXPECT_EQ(shell("timeCount8"), t0 + 3);
+  // the start routine is due on the next turn
+  expectOneClockOverOverviewEntries({"press room.hit1", "press room.backbtn"});
 }
 
 struct CopyCase {

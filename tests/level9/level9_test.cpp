@@ -118,12 +118,7 @@ TEST_F(Room9, NothingOnScreenShowsAnInstanceName) {
 
 // --- scenes ------------------------------------------------------------------------------
 
-struct BackCase {
-  const char* name;
-  std::function<void(level9&)> flags;
-  Lines way;                       // to the scene
-  std::vector<const char*> backs;  // the scene shown after each back press
-};
+using BackCase = harness::BackTrip<level9>;
 
 const BackCase kBackCases[] = {
     {"hit3 and hit4 both show s4", {}, {"press room.hit3", "expect room label s4", "press room.backbtn",
@@ -151,27 +146,12 @@ const BackCase kBackCases[] = {
 };
 
 TEST_F(Room9, BackLeadsToTheSceneBackTarget) {
-  for (const BackCase& c : kBackCases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(enterRoom());
-    if (c.flags) c.flags(room());
-    ASSERT_TRUE(play(c.way));
-    for (const char* label : c.backs) ASSERT_TRUE(play({"press room.backbtn", std::string("expect room label ") + label}));
-  }
+  expectBackTargets(kBackCases, "press room.backbtn");
 }
 
 TEST_F(Room9, OverviewEnteredAgainStartsTheClockOnceAndLiftsTheCovers) {
-  const double id = shell("tId9");
-  const double t0 = shell("timeCount9");
-  for (int n = 0; n < 4; ++n) {
-    ASSERT_TRUE(play({"press room.hit1", "press room.backbtn"}));  // the start routine is due on the next turn
-    room().child("stop_mc")->visible = true;
-    h_->main()->child("ophide")->visible = true;
-    ASSERT_TRUE(play({"wait 0", "expect room.stop_mc hidden", "expect ophide hidden"}));
-  }
-  EXPECT_EQ(shell("tId9"), id) << "a second room timer was started";
-  ASSERT_TRUE(play({"wait 3000"}));
-  EXPECT_EQ(shell("timeCount9"), t0 + 3);
+  // the start routine is due on the next turn
+  expectOneClockOverOverviewEntries({"press room.hit1", "press room.backbtn"});
 }
 
 TEST_F(Room9, HotspotsTakePressesUnderTheDarknessUntilTheRoomIsLit) {
